@@ -1,0 +1,49 @@
+#pragma once
+// The computer's choice of move: a depth-limited negamax search with alpha-beta
+// pruning over the legal moves of both sides, `level` plies deep, the computer's own
+// move being the first ply. No move ordering: the root moves are examined in
+// generation order and a later one must score strictly more to replace the best.
+
+#include <cstdint>
+#include <vector>
+
+#include "ai/evaluation.h"
+#include "engine/game_state.h"
+#include "engine/movegen.h"
+
+struct SearchSettings {
+  int level = 3;       // depth in plies, at least 1
+  int searchSign = 1;  // +1 when white is to move at the leaves
+  EvaluationStyle style;
+};
+
+class Searcher {
+ public:
+  explicit Searcher(const SearchSettings& settings);
+
+  // The score of the node for its side to move. At depth 0 every root move examined
+  // is appended to rootMoves() with `value` = the best score so far.
+  int Search(int depth, int alpha, int beta, const Board& board, const PieceList& white,
+             const PieceList& black, char lastMover);
+
+  PathList& rootMoves() { return m_rootMoves; }
+  std::uint64_t nodes() const { return m_nodes; }
+
+ private:
+  SearchSettings m_settings;
+  MoveGenerator m_generator;
+  // One pair of move lists per depth, reused from node to node.
+  std::vector<PathList> m_moves;
+  std::vector<PathList> m_scratch;
+  PathList m_rootMoves;
+  std::uint64_t m_nodes = 0;
+};
+
+// The computer's turn on a game: the computer's colour to move, m_legalMoves emptied
+// and m_searchSign set from the human's colour and the level's parity, then the search
+// from the game's position. m_legalMoves receives the root moves with their scores.
+// Returns the best score; *nodes (when given) the number of nodes visited.
+int SearchComputerMove(GameState& game, std::uint64_t* nodes = nullptr);
+
+// The index of the first root move that reached the best score, or -1 when none did.
+int FirstBestMove(const PathList& rootMoves, int best);
