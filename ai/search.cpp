@@ -36,8 +36,8 @@ int SearchComputerMove(GameState& game, std::uint64_t* nodes) {
   game.m_sideToMove = game.m_computerColour;
   game.m_legalMoves.clear();
   game.m_searchSign = SearchSignFor(game.m_humanColour, game.m_level);
-  Searcher searcher({game.m_level, game.m_searchSign,
-                     {game.m_aggressivity, game.m_defence, game.m_humanColour}});
+  Searcher searcher(
+      {game.m_level, game.m_searchSign, {game.m_aggressivity, game.m_defence, game.m_humanColour}});
   const int best = searcher.Search(0, -kWinScore, kWinScore, game.m_board, game.m_whitePieces,
                                    game.m_blackPieces, game.m_humanColour);
   game.m_legalMoves = std::move(searcher.rootMoves());

@@ -62,8 +62,8 @@ int RunMoves(const std::vector<std::string>& words) {
   if (!Parse(words, {"side"}, {}, 1, args) || !LoadGameFile(args.positional[0], game)) return kUsageError;
   const std::optional<char> side = SideOption(args, game.m_humanColour);
   if (!side) return kUsageError;
-  const PathList moves =
-      MoveGenerator(game.m_humanColour).GenerateMoves(game.m_whitePieces, game.m_blackPieces, game.m_board, *side);
+  const PathList moves = MoveGenerator(game.m_humanColour)
+                             .GenerateMoves(game.m_whitePieces, game.m_blackPieces, game.m_board, *side);
   for (const Path& path : moves) std::cout << FormatPath(path) << '\n';
   return 0;
 }
@@ -80,8 +80,9 @@ int RunSearch(const std::vector<std::string>& words) {
   const int best = SearchComputerMove(game);
   for (const Path& path : game.m_legalMoves) std::cout << FormatPath(path) << ' ' << path.value << '\n';
   const int chosen = FirstBestMove(game.m_legalMoves, best);
-  std::cout << "best " << (chosen < 0 ? "none" : FormatPath(game.m_legalMoves[static_cast<std::size_t>(chosen)]))
-            << ' ' << best << '\n';
+  std::cout << "best "
+            << (chosen < 0 ? "none" : FormatPath(game.m_legalMoves[static_cast<std::size_t>(chosen)])) << ' '
+            << best << '\n';
   return 0;
 }
 
@@ -100,7 +101,8 @@ int RunPerft(const std::vector<std::string>& words) {
     std::cout << Perft(root, *side, game.m_humanColour, *depth) << '\n';
     return 0;
   }
-  const PathList moves = MoveGenerator(game.m_humanColour).GenerateMoves(root.white, root.black, root.board, *side);
+  const PathList moves =
+      MoveGenerator(game.m_humanColour).GenerateMoves(root.white, root.black, root.board, *side);
   std::uint64_t total = 0;
   for (const Path& path : moves) {
     PerftPosition child{root.board, {}, {}};
