@@ -78,8 +78,9 @@ int RunBench(const std::vector<std::string>& args) {
         game.m_level = level;
         game.m_aggressivity = styled ? 'a' : 'n';
         game.m_defence = styled ? 'd' : 'n';
-        std::uint64_t nodes = 0;
-        const double seconds = Seconds([&] { SearchComputerMove(game, &nodes); });
+        SearchStats stats;
+        const double seconds = Seconds([&] { SearchComputerMove(game, {}, &stats); });
+        const std::uint64_t nodes = stats.nodes;
         Report(std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : ""),
                nodes, seconds, totals);
       }
