@@ -41,7 +41,8 @@ class MoveWriter {
 };
 
 PathList LegalMoves(const GameState& game, char side) {
-  return MoveGenerator(game.m_humanColour).GenerateMoves(game.m_whitePieces, game.m_blackPieces, game.m_board, side);
+  return MoveGenerator(game.m_humanColour)
+      .GenerateMoves(game.m_whitePieces, game.m_blackPieces, game.m_board, side);
 }
 
 }  // namespace
@@ -115,7 +116,8 @@ int RunFen(const std::vector<std::string>& words) {
   CliArgs args;
   std::string file;
   GameState game;
-  if (!ParseCommand(words, {}, {}, 0, true, args, file) || !LoadPosition(args, file, game)) return kUsageError;
+  if (!ParseCommand(words, {}, {}, 0, true, args, file) || !LoadPosition(args, file, game))
+    return kUsageError;
   std::cout << FormatFen(StandardPositionOf(game.m_board, game.m_humanColour, game.m_sideToMove)) << '\n';
   return 0;
 }

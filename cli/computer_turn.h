@@ -16,8 +16,8 @@ struct SideSettings {
 
 struct ComputerTurn {
   bool hasMove = false;
-  Path move;       // in the standard orientation
-  int score = 0;   // from the mover's point of view, on the scale of its evaluation
+  Path move;      // in the standard orientation
+  int score = 0;  // from the mover's point of view, on the scale of its evaluation
   SearchStats stats;
 };
 

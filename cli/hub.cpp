@@ -116,8 +116,8 @@ void HubEngine::HandleWhileSearching(const HubLine& line) {
 
 void HubEngine::Hello() {
   Send("id " + HubArg("name", "Corvane") + " " + HubArg("version", CORVANE_VERSION));
-  Send("param name=level " + HubArg("value", std::to_string(m_settings.level)) + " type=int min=1 max=" +
-       std::to_string(kMaxLevel));
+  Send("param name=level " + HubArg("value", std::to_string(m_settings.level)) +
+       " type=int min=1 max=" + std::to_string(kMaxLevel));
   Send("param name=aggressivity " + HubArg("value", BoolText(m_settings.aggressivity == 'a')) + " type=bool");
   Send("param name=defence " + HubArg("value", BoolText(m_settings.defence == 'd')) + " type=bool");
   Send("wait");

@@ -44,12 +44,18 @@ std::optional<double> ParseSeconds(const std::string* text) {
 
 char PieceOf(char code) {
   switch (code) {
-    case 'w': return kWhiteMan;
-    case 'b': return kBlackMan;
-    case 'W': return kWhiteKing;
-    case 'B': return kBlackKing;
-    case 'e': return kEmpty;
-    default: return kLight;
+    case 'w':
+      return kWhiteMan;
+    case 'b':
+      return kBlackMan;
+    case 'W':
+      return kWhiteKing;
+    case 'B':
+      return kBlackKing;
+    case 'e':
+      return kEmpty;
+    default:
+      return kLight;
   }
 }
 

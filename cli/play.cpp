@@ -39,7 +39,8 @@ std::string PlayGame(PdnGame& game, const SideSettings& white, const SideSetting
     game.moves.push_back(turn.move);
     std::cout << lines.Play(turn.move) << std::endl;
   }
-  return lines.position().LegalMoves().empty() ? (lines.position().sideToMove == kWhite ? "0-2" : "2-0") : "*";
+  return lines.position().LegalMoves().empty() ? (lines.position().sideToMove == kWhite ? "0-2" : "2-0")
+                                               : "*";
 }
 
 }  // namespace
@@ -78,9 +79,14 @@ int RunPlay(const std::vector<std::string>& words) {
   PrintGameEnd(result, final);
   if (!pdn.is_open()) return 0;
   game.result = result;
-  game.tags = {{"Event", "Corvane self-play"}, {"Site", "?"},     {"Date", Today()},
-               {"Round", "?"},                 {"White", PlayerName(*whiteLevel)},
-               {"Black", PlayerName(*blackLevel)}, {"Result", result}, {"GameType", "20"}};
+  game.tags = {{"Event", "Corvane self-play"},
+               {"Site", "?"},
+               {"Date", Today()},
+               {"Round", "?"},
+               {"White", PlayerName(*whiteLevel)},
+               {"Black", PlayerName(*blackLevel)},
+               {"Result", result},
+               {"GameType", "20"}};
   pdn << WritePdn(game);
   pdn.close();
   if (!pdn) return Fail("cannot write " + out->second);

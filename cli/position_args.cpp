@@ -37,8 +37,8 @@ bool ParseCommand(const std::vector<std::string>& words, std::set<std::string> v
   const bool needsFile = takesPosition && !args.options.count("fen");
   const std::size_t expected = positional + (needsFile ? 1 : 0);
   if (args.positional.size() != expected) {
-    Fail("expected " + std::to_string(expected) + " argument(s), got " + std::to_string(args.positional.size()) +
-         " (try --help)");
+    Fail("expected " + std::to_string(expected) + " argument(s), got " +
+         std::to_string(args.positional.size()) + " (try --help)");
     return false;
   }
   if (needsFile) {

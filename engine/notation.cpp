@@ -52,7 +52,9 @@ std::optional<std::vector<Square>> ParseNumbers(std::string_view text, char huma
     if (text[i] != '-' && text[i] != 'x') break;
     ++i;
   }
-  error = std::string("\"") + std::string(text) + "\" is not a move (squares 1 to 50 joined by - or x)";
+  std::string message(text);
+  message += "\" is not a move (squares 1 to 50 joined by - or x)";
+  error = "\"" + message;
   return std::nullopt;
 }
 
@@ -112,29 +114,35 @@ const Path* FindHubMove(std::string_view text, const PathList& legal, char human
   const std::optional<std::vector<Square>> squares = ParseNumbers(text, humanColour, error);
   if (!squares) return nullptr;
   const std::vector<Square>& s = *squares;
-  return PickMove(text, legal, [&](const Path& path) {
-    if (path.squares.front() != s[0] || path.squares.back() != s[1]) return false;
-    if (s.size() == 2) return true;
-    if (path.taken.size() != s.size() - 2) return false;
-    for (std::size_t i = 2; i < s.size(); ++i)
-      if (!Contains(path.taken, s[i])) return false;
-    return true;
-  }, error);
+  return PickMove(
+      text, legal,
+      [&](const Path& path) {
+        if (path.squares.front() != s[0] || path.squares.back() != s[1]) return false;
+        if (s.size() == 2) return true;
+        if (path.taken.size() != s.size() - 2) return false;
+        for (std::size_t i = 2; i < s.size(); ++i)
+          if (!Contains(path.taken, s[i])) return false;
+        return true;
+      },
+      error);
 }
 
 const Path* FindPdnMove(std::string_view text, const PathList& legal, char humanColour, std::string& error) {
   const std::optional<std::vector<Square>> squares = ParseNumbers(text, humanColour, error);
   if (!squares) return nullptr;
   const std::vector<Square>& s = *squares;
-  return PickMove(text, legal, [&](const Path& path) {
-    if (path.squares.front() != s.front() || path.squares.back() != s.back()) return false;
-    // The squares between must be landing squares of the path, in order.
-    std::size_t next = 1;
-    for (std::size_t i = 1; i + 1 < s.size(); ++i) {
-      while (next + 1 < path.squares.size() && path.squares[next] != s[i]) ++next;
-      if (next + 1 >= path.squares.size()) return false;
-      ++next;
-    }
-    return true;
-  }, error);
+  return PickMove(
+      text, legal,
+      [&](const Path& path) {
+        if (path.squares.front() != s.front() || path.squares.back() != s.back()) return false;
+        // The squares between must be landing squares of the path, in order.
+        std::size_t next = 1;
+        for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+          while (next + 1 < path.squares.size() && path.squares[next] != s[i]) ++next;
+          if (next + 1 >= path.squares.size()) return false;
+          ++next;
+        }
+        return true;
+      },
+      error);
 }

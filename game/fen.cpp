@@ -26,7 +26,10 @@ std::string Section(const Board& board, char colour) {
     text += first ? "" : ",";
     text += code == king ? "K" : "";
     text += std::to_string(number);
-    if (last > number) text += std::string("-") + std::to_string(last);
+    if (last > number) {
+      text += '-';
+      text += std::to_string(last);
+    }
     first = false;
     number = last + 1;
   }
@@ -37,7 +40,8 @@ std::string Section(const Board& board, char colour) {
 std::optional<int> ReadNumber(std::string_view text, std::size_t& i) {
   const std::size_t start = i;
   int number = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 3) number = number * 10 + (text[i++] - '0');
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 3)
+    number = number * 10 + (text[i++] - '0');
   if (i == start || (i < text.size() && text[i] >= '0' && text[i] <= '9')) return std::nullopt;
   if (number < kFirstSquareNumber || number > kLastSquareNumber) return std::nullopt;
   return number;
@@ -74,7 +78,8 @@ class FenReader {
       if (i >= m_text.size() || (m_text[i] != 'W' && m_text[i] != 'B'))
         return Fail("each section after \":\" starts with a colour, W or B");
       const bool white = m_text[i++] == 'W';
-      if (seen[white ? 0 : 1]) return Fail(std::string("the section of ") + (white ? "white" : "black") + " comes twice");
+      if (seen[white ? 0 : 1])
+        return Fail(std::string("the section of ") + (white ? "white" : "black") + " comes twice");
       seen[white ? 0 : 1] = true;
       if (!ReadSquares(i, white ? kWhite : kBlack)) return false;
     }
@@ -90,7 +95,8 @@ class FenReader {
       const char code = i < m_text.size() && m_text[i] == 'K' ? KingOf(colour) : colour;
       if (code != colour) ++i;
       const std::optional<int> from = ReadNumber(m_text, i);
-      if (!from) return Fail("expected a square number from 1 to 50 at \"" + std::string(m_text.substr(i)) + "\"");
+      if (!from)
+        return Fail("expected a square number from 1 to 50 at \"" + std::string(m_text.substr(i)) + "\"");
       std::optional<int> to = from;
       if (i < m_text.size() && m_text[i] == '-') {
         to = ReadNumber(m_text, ++i);
@@ -114,8 +120,8 @@ class FenReader {
 }  // namespace
 
 std::string FormatFen(const StandardPosition& position) {
-  return std::string(position.sideToMove == kBlack ? "B" : "W") + ":" + Section(position.board, kWhite) + ":" +
-         Section(position.board, kBlack);
+  return std::string(position.sideToMove == kBlack ? "B" : "W") + ":" + Section(position.board, kWhite) +
+         ":" + Section(position.board, kBlack);
 }
 
 bool ParseFen(std::string_view text, StandardPosition& out, std::string& error) {

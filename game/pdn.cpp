@@ -190,7 +190,11 @@ class PdnReader {
       return true;
     }
     while (Peek() == '!' || Peek() == '?') Advance();
-    if (!IsWordEnd(m_text, m_i)) return Fail(std::string("\"") + std::string(word) + Peek() + "\" is not a move");
+    if (!IsWordEnd(m_text, m_i)) {
+      std::string text(word);
+      text += Peek();
+      return Fail("\"" + text + "\" is not a move");
+    }
     const PathList legal = m_position.LegalMoves();
     std::string why;
     const Path* move = FindPdnMove(word, legal, kWhite, why);
@@ -226,7 +230,8 @@ std::string WritePdn(const PdnGame& game) {
   std::size_t lineLength = 0;
   for (std::size_t i = 0; i < game.moves.size(); ++i) {
     if (position.sideToMove == kWhite) AppendWrapped(text, lineLength, std::to_string(number) + ".");
-    if (position.sideToMove == kBlack && i == 0) AppendWrapped(text, lineLength, std::to_string(number) + "...");
+    if (position.sideToMove == kBlack && i == 0)
+      AppendWrapped(text, lineLength, std::to_string(number) + "...");
     const PathList legal = position.LegalMoves();
     AppendWrapped(text, lineLength, FormatPdnMove(game.moves[i], legal, kWhite));
     if (position.sideToMove == kBlack) ++number;
@@ -236,4 +241,6 @@ std::string WritePdn(const PdnGame& game) {
   return text + "\n";
 }
 
-bool ReadPdn(std::string_view text, PdnGame& out, std::string& error) { return PdnReader(text).Read(out, error); }
+bool ReadPdn(std::string_view text, PdnGame& out, std::string& error) {
+  return PdnReader(text).Read(out, error);
+}

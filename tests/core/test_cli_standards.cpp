@@ -31,7 +31,8 @@ Output RunCli(const std::vector<std::string>& args) {
 }
 
 std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("corvane-standards-" + std::to_string(::getpid()) + "-" + name))
+  return (std::filesystem::temp_directory_path() /
+          ("corvane-standards-" + std::to_string(::getpid()) + "-" + name))
       .string();
 }
 
@@ -43,18 +44,30 @@ std::string HubPosition(const std::string& fen) {
   std::string text(1, position.sideToMove == kWhite ? 'W' : 'B');
   for (int number = 1; number <= 50; ++number) {
     switch (position.board.at(*SquareOfNumber(number, kWhite))) {
-      case kWhiteMan: text += 'w'; break;
-      case kBlackMan: text += 'b'; break;
-      case kWhiteKing: text += 'W'; break;
-      case kBlackKing: text += 'B'; break;
-      default: text += 'e'; break;
+      case kWhiteMan:
+        text += 'w';
+        break;
+      case kBlackMan:
+        text += 'b';
+        break;
+      case kWhiteKing:
+        text += 'W';
+        break;
+      case kBlackKing:
+        text += 'B';
+        break;
+      default:
+        text += 'e';
+        break;
     }
   }
   return text;
 }
 
 // The same pieces with the other side to move.
-std::string OtherSideToMove(const std::string& fen) { return std::string(fen[0] == 'W' ? "B" : "W") + fen.substr(1); }
+std::string OtherSideToMove(const std::string& fen) {
+  return std::string(fen[0] == 'W' ? "B" : "W") + fen.substr(1);
+}
 
 // A middle game after ten plies, in which level 3 chooses another move than levels 1, 2 and
 // 4, for white (32-27) as for black (19-24).
@@ -65,7 +78,8 @@ TEST(CliStandards, FenStandsInForASavedGameInEitherOrientation) {
   const std::string file = TempPath("black.cvn");
   std::ofstream(file, std::ios::binary)
       << "_B_B_B_B_B\r\nB_B_B_B_B_\r\n_B_B_B_B_B\r\nB_B_B_B_B_\r\n_X_X_X_X_X\r\n"
-         "X_X_X_X_X_\r\n_N_N_N_N_N\r\nN_N_N_N_N_\r\n_N_N_N_N_N\r\nN_N_N_N_N_\r\nN\r\n3\r\nn\r\nn\r\n3\r\n\r\n";
+         "X_X_X_X_X_\r\n_N_N_N_N_N\r\nN_N_N_N_N_\r\n_N_N_N_N_N\r\nN_N_N_N_N_"
+         "\r\nN\r\n3\r\nn\r\nn\r\n3\r\n\r\n";
   EXPECT_EQ(RunCli({"fen", file}).out, "B:W31-50:B1-20\n");
   EXPECT_EQ(RunCli({"fen", "--fen", "B:W31-50:B1-20"}).out, "B:W31-50:B1-20\n");
   // The same position from the file and from its FEN: the same moves, in the same order.
@@ -74,17 +88,24 @@ TEST(CliStandards, FenStandsInForASavedGameInEitherOrientation) {
   EXPECT_EQ(RunCli({"perft", "--fen", "W:W31-50:B1-20", "3"}).out, "658\n");
   std::filesystem::remove(file);
 
-  const Output search = RunCli({"search", "--fen", OtherSideToMove(kMiddleGame), "--level", "3", "--numbers"});
+  const Output search =
+      RunCli({"search", "--fen", OtherSideToMove(kMiddleGame), "--level", "3", "--numbers"});
   EXPECT_EQ(search.status, 0) << search.err;
   EXPECT_NE(search.out.find("\nbest 32-27 "), std::string::npos) << search.out;
 }
 
 TEST(CliStandards, BadArgumentsGiveOneLineAndStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"fen", "--fen", "W:W31-51"},     {"moves", "--fen", "Z"},       {"fen"},
-      {"fen", "--fen", "W:W1", "extra"}, {"search", "--fen", "W:W1", "--aggressivity", "x"},
-      {"play", "--plies", "-1"},         {"play", "--black-level", "0"}, {"play", "--fen", "W:W1:W2"},
-      {"play", "--pdn", "/nonexistent/dir/game.pdn"}, {"pdn", "/nonexistent.pdn"}, {"hub", "extra"}};
+  const std::vector<std::vector<std::string>> cases = {{"fen", "--fen", "W:W31-51"},
+                                                       {"moves", "--fen", "Z"},
+                                                       {"fen"},
+                                                       {"fen", "--fen", "W:W1", "extra"},
+                                                       {"search", "--fen", "W:W1", "--aggressivity", "x"},
+                                                       {"play", "--plies", "-1"},
+                                                       {"play", "--black-level", "0"},
+                                                       {"play", "--fen", "W:W1:W2"},
+                                                       {"play", "--pdn", "/nonexistent/dir/game.pdn"},
+                                                       {"pdn", "/nonexistent.pdn"},
+                                                       {"hub", "extra"}};
   for (const std::vector<std::string>& args : cases) {
     const Output r = RunCli(args);
     EXPECT_EQ(r.status, 2) << args[0];
@@ -96,8 +117,8 @@ TEST(CliStandards, BadArgumentsGiveOneLineAndStatusTwo) {
 TEST(CliStandards, SelfPlayPdnReadsBackIntoTheSameMoves) {
   for (const std::string& fen : {std::string("W:W31-50:B1-20"), OtherSideToMove(kMiddleGame)}) {
     const std::string pdn = TempPath("game.pdn");
-    const Output play = RunCli({"play", "--white-level", "2", "--black-level", "3", "--plies", "40", "--fen", fen,
-                             "--pdn", pdn});
+    const Output play = RunCli(
+        {"play", "--white-level", "2", "--black-level", "3", "--plies", "40", "--fen", fen, "--pdn", pdn});
     ASSERT_EQ(play.status, 0) << play.err;
     std::ifstream file(pdn);
     std::string text;
@@ -145,7 +166,8 @@ TEST(CliStandards, HubSession) {
     const std::vector<std::string> lines = hub.ReadUntil("done");
     ASSERT_EQ(lines.size(), 4u) << lines.back();
     for (int depth = 1; depth <= 3; ++depth)
-      EXPECT_EQ(lines[depth - 1].rfind("info depth=" + std::to_string(depth) + " score=", 0), 0u) << lines[depth - 1];
+      EXPECT_EQ(lines[depth - 1].rfind("info depth=" + std::to_string(depth) + " score=", 0), 0u)
+          << lines[depth - 1];
     EXPECT_NE(lines[2].find(" nodes="), std::string::npos);
     EXPECT_NE(lines[2].find(" pv=" + c.move), std::string::npos);
     EXPECT_EQ(lines[3], "done move=" + c.move);

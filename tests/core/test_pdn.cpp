@@ -82,8 +82,8 @@ TEST(Pdn, ReadsCommentsVariationsAndAnnotations) {
   PdnGame game;
   std::string error;
   ASSERT_TRUE(ReadPdn(text, game, error)) << error;
-  EXPECT_EQ(HubTexts(game.moves),
-            (std::vector<std::string>{"32-28", "19-23", "28x19x23", "14x23x19", "33-28", "23x32x28", "37x28x32"}));
+  EXPECT_EQ(HubTexts(game.moves), (std::vector<std::string>{"32-28", "19-23", "28x19x23", "14x23x19", "33-28",
+                                                            "23x32x28", "37x28x32"}));
   EXPECT_EQ(game.result, "2-0");
   EXPECT_EQ(game.tags.size(), 4u);
   EXPECT_EQ(game.start, StandardPosition{});

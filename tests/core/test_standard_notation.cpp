@@ -87,9 +87,9 @@ TEST(Fen, ReadsTheUsualVariantsAndRefusesBadText) {
     ASSERT_TRUE(ParseFen(text, position, error)) << text << ": " << error;
     EXPECT_EQ(FormatFen(position), normal);
   }
-  const std::vector<std::string> bad = {"",        "X:W1",     "?:W1",    "W;W1",     "W:X1",   "W:W0",
-                                        "W:W51",   "W:W3-1",   "W:W1,1",  "W:W1:B1",  "W:W1:W2", "W:W1,",
-                                        "W:W1 ,2", "W:Wk1",    "W:W1-",   "W:W1.2",   "W:W1000"};
+  const std::vector<std::string> bad = {"",        "X:W1",   "?:W1",   "W;W1",    "W:X1",    "W:W0",
+                                        "W:W51",   "W:W3-1", "W:W1,1", "W:W1:B1", "W:W1:W2", "W:W1,",
+                                        "W:W1 ,2", "W:Wk1",  "W:W1-",  "W:W1.2",  "W:W1000"};
   for (const std::string& text : bad) {
     StandardPosition position;
     position.board.at(6, 1) = kBlackKing;
@@ -145,13 +145,14 @@ TEST_F(MultipleCapture, IsFoundBackFromEitherForm) {
     std::string text;
     bool hub;
   };
-  const std::vector<Bad> bad = {{"2x21", false},        {"2x21", true},      {"2x21x8x40", true},
-                                {"2x21x8x40x26", true}, {"2x49x24x21", false}, {"2x30", false},
-                                {"2-", false},          {"x21", true},       {"2x21x", false},
-                                {"51x21", true},        {"", false}};
+  const std::vector<Bad> bad = {
+      {"2x21", false},       {"2x21", true},  {"2x21x8x40", true}, {"2x21x8x40x26", true},
+      {"2x49x24x21", false}, {"2x30", false}, {"2-", false},       {"x21", true},
+      {"2x21x", false},      {"51x21", true}, {"", false}};
   for (const Bad& b : bad) {
     error.clear();
-    const Path* found = b.hub ? FindHubMove(b.text, legal, kWhite, error) : FindPdnMove(b.text, legal, kWhite, error);
+    const Path* found =
+        b.hub ? FindHubMove(b.text, legal, kWhite, error) : FindPdnMove(b.text, legal, kWhite, error);
     EXPECT_EQ(found, nullptr) << b.text;
     EXPECT_FALSE(error.empty()) << b.text;
   }
@@ -160,8 +161,8 @@ TEST_F(MultipleCapture, IsFoundBackFromEitherForm) {
 TEST(StandardNotation, SequencesTakingTheSamePiecesAreOneMove) {
   // A white man on 32 can go round the four black men either way and come back to 32:
   // two sequences, the same pieces taken, so "32x32" is not ambiguous.
-  const StandardPosition position =
-      StandardPositionOf(BoardWith({{6, 3, 'B'}, {5, 2, 'N'}, {3, 2, 'N'}, {5, 4, 'N'}, {3, 4, 'N'}}), kWhite, kWhite);
+  const StandardPosition position = StandardPositionOf(
+      BoardWith({{6, 3, 'B'}, {5, 2, 'N'}, {3, 2, 'N'}, {5, 4, 'N'}, {3, 4, 'N'}}), kWhite, kWhite);
   const PathList legal = position.LegalMoves();
   ASSERT_EQ(legal.size(), 2u);
   EXPECT_TRUE(SameEffect(legal[0], legal[1]));
