@@ -161,6 +161,7 @@ void HubEngine::SetPosition(const HubLine& line) {
 
 void HubEngine::Go(const HubLine& line) {
   if (line.Has("think") || line.Has("analyze")) {
+    m_ponderPending = false;
     StartSearch(m_limit);
   } else if (line.Has("ponder")) {
     m_ponderPending = true;
