@@ -85,8 +85,8 @@ void TurnController::SendLocalMove() {
   const Path move = valid ? m_play.m_selectedMoves[static_cast<std::size_t>(index)] : Path{};
   m_game.m_sideToMove = m_game.m_computerColour;
   m_game.m_opponentTurnPending = false;
-  m_seams.cursor.SetCursor(CursorId::Wait);
   const bool sent = valid && m_remote && m_remote->SendMove(move);
+  m_seams.cursor.SetCursor(CursorId::Wait);
   if (!sent) m_seams.notice.ShowMessage(m_texts.netOffline);
 }
 

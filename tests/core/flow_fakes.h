@@ -82,6 +82,9 @@ class RecordingSeams : public Clock,
     if (m_onMessage) m_onMessage();
   }
 
+  // Something the test or another fake wants in the record.
+  void Note(std::string what) { Record(std::move(what)); }
+
   // The computer's thinking time, added by the test around a search.
   void Advance(int ms) { m_now += ms; }
 
@@ -122,11 +125,13 @@ class FakeRemote : public RemotePlayer {
  public:
   std::optional<Path> TakeArrivedMove() override { return std::exchange(m_arrived, std::nullopt); }
   bool SendMove(const Path& move) override {
+    if (m_log) m_log->Note("send");
     m_sent.push_back(move);
     return m_connected;
   }
   void AppendToChatLog(const std::string& text) override { m_chatLog += text; }
 
+  RecordingSeams* m_log = nullptr;
   std::optional<Path> m_arrived;
   std::vector<Path> m_sent;
   bool m_connected = true;
@@ -144,6 +149,13 @@ inline EndOfGameTexts EnglishEndTexts() {
   return texts;
 }
 
+// The window pixel at the centre of a square, in a view of the given size.
+inline Point PixelOf(Square s, ViewSize view) {
+  const int lx = 95 + 37 * s.col + 18;
+  const int ly = 70 + 37 * s.row + 18;
+  return {(lx * view.width + 799) / 800, (ly * view.height + 519) / 520};
+}
+
 // A game, its display options, the recording world and the flow on them.
 struct FlowFixture {
   GameState game;
@@ -151,6 +163,7 @@ struct FlowFixture {
   RecordingSeams world;
   GameFlow flow{game, options, world.seams()};
   int searchMs = 100;
+  ViewSize view{800, 520};
 
   FlowFixture() { flow.SetTexts(EnglishEndTexts()); }
 
@@ -164,11 +177,16 @@ struct FlowFixture {
       flow.ResumeTurn(ComputeReply(flow.PendingReply()));
     }
   }
-};
 
-// The window pixel at the centre of a square, in a view of the given size.
-inline Point PixelOf(Square s, ViewSize view) {
-  const int lx = 95 + 37 * s.col + 18;
-  const int ly = 70 + 37 * s.row + 18;
-  return {(lx * view.width + view.width - 1) / 800, (ly * view.height + view.height - 1) / 520};
-}
+  // A left click on the square, and the repaint it asks for.
+  void Click(Square s) {
+    flow.OnLButtonDown(PixelOf(s, view), view);
+    if (world.m_repaintRequested) Repaint();
+  }
+
+  // The human's move entered with two clicks, carried out with the reply to it.
+  void Play(Square from, Square to) {
+    Click(from);
+    Click(to);
+  }
+};
