@@ -184,6 +184,14 @@ struct FlowFixture {
     if (world.m_repaintRequested) Repaint();
   }
 
+  // A new game with the human's move (6,1)-(5,2) entered, its repaint not yet run.
+  void NewGameWithMoveEntered() {
+    flow.ResetGame(1);
+    Repaint();
+    Click({6, 1});
+    flow.OnLButtonDown(PixelOf({5, 2}, view), view);
+  }
+
   // The human's move entered with two clicks, carried out with the reply to it.
   void Play(Square from, Square to) {
     Click(from);

@@ -123,10 +123,7 @@ TEST(TurnController, DefeatSoundIsStartedWithoutWaiting) {
 // Several root moves with the best score: the first of them in list order is played.
 TEST(TurnController, FirstOfEquallyGoodRepliesIsPlayed) {
   FlowFixture f;
-  f.flow.ResetGame(1);
-  f.Repaint();
-  f.Click({6, 1});
-  f.flow.OnLButtonDown(PixelOf({5, 2}, f.view), f.view);
+  f.NewGameWithMoveEntered();
   f.flow.DrawPosition();
   ASSERT_EQ(f.flow.RunTurn(), GameFlow::Status::AwaitingReply);
   ComputerReply reply = ComputeReply(f.flow.PendingReply());
@@ -145,10 +142,7 @@ TEST(TurnController, FirstOfEquallyGoodRepliesIsPlayed) {
 // nothing out again, and a reply to an older request, or after a new game, is dropped.
 TEST(TurnController, NoMoveIsCarriedOutTwiceWhileTheReplyIsAwaited) {
   FlowFixture f;
-  f.flow.ResetGame(1);
-  f.Repaint();
-  f.Click({6, 1});
-  f.flow.OnLButtonDown(PixelOf({5, 2}, f.view), f.view);
+  f.NewGameWithMoveEntered();
   ASSERT_EQ(f.flow.RunTurn(), GameFlow::Status::AwaitingReply);
   const ReplyRequest request = f.flow.PendingReply();
   f.world.Clear();
