@@ -40,7 +40,7 @@ class GameFlow {
   void DrawPosition();
   // The turn step; see TurnController.
   Status RunTurn();
-  const ReplyRequest& PendingReply() const { return m_turns.PendingReply(); }
+  ReplyRequest PendingReply() const { return m_turns.PendingReply(); }
   void ResumeTurn(ComputerReply reply);
   bool Busy() const { return m_turns.Busy(); }
 
@@ -52,8 +52,9 @@ class GameFlow {
   // Takes the human's last move and the computer's reply back (a game against the
   // computer only), with the take-back sound played to its end.
   void OnGoBack();
-  // Whether the take-back command is enabled.
-  bool CanGoBack() const { return !m_history.empty() && !TurnUnderWay(); }
+  // Whether the take-back command is enabled: not with an empty history, nor while a turn
+  // is under way.
+  bool OnUpdateGoBack() const { return !m_history.empty() && !TurnUnderWay(); }
   void ClearHistory() { m_history.ClearHistory(); }
 
   const PlayState& play() const { return m_play; }

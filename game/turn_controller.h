@@ -60,9 +60,10 @@ class TurnController {
   void SetRemote(RemotePlayer* remote) { m_remote = remote; }
 
   // The turn step, once the off-screen image shows the position. Returns AwaitingReply
-  // when the computer must search: then PendingReply() is the search to run.
+  // when the computer must search: then PendingReply() is the search to run, a copy that
+  // a worker thread may keep.
   Status RunTurn();
-  const ReplyRequest& PendingReply() const { return m_request; }
+  ReplyRequest PendingReply() const { return m_request; }
   // The rest of the computer's turn with its search done: its move, paced, then the end
   // check. A reply to another request than the pending one is ignored.
   void ResumeTurn(ComputerReply reply);

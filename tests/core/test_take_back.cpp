@@ -38,9 +38,9 @@ TEST(TakeBack, OneMoveRestoresTheOpeningWithItsSoundFirst) {
   FlowFixture f;
   f.flow.ResetGame(1);
   f.Repaint();
-  EXPECT_FALSE(f.flow.CanGoBack());
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());
   PlayFirstMove(f);
-  EXPECT_TRUE(f.flow.CanGoBack());
+  EXPECT_TRUE(f.flow.OnUpdateGoBack());
   f.world.Clear();
   f.flow.OnGoBack();
   EXPECT_EQ(f.world.m_events.size(), 3u);
@@ -49,7 +49,7 @@ TEST(TakeBack, OneMoveRestoresTheOpeningWithItsSoundFirst) {
   EXPECT_EQ(f.game.m_board, OpeningBoard(kWhite));
   EXPECT_EQ(f.game.m_sideToMove, kWhite);
   EXPECT_EQ(f.game.m_legalMoves.size(), 9u);
-  EXPECT_FALSE(f.flow.CanGoBack());
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());
 }
 
 TEST(TakeBack, SeveralMovesGoBackOneHumanMoveEach) {
@@ -66,7 +66,7 @@ TEST(TakeBack, SeveralMovesGoBackOneHumanMoveEach) {
     f.flow.OnGoBack();
     EXPECT_EQ(Take(f.game), before[static_cast<std::size_t>(i)]) << "take-back to move " << i;
   }
-  EXPECT_FALSE(f.flow.CanGoBack());
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());
   f.flow.OnGoBack();  // nothing left: no effect
   EXPECT_EQ(Take(f.game), before[0]);
 }
@@ -105,11 +105,11 @@ TEST(TakeBack, ComputersOpeningMoveIsNotRecorded) {
   f.flow.ResetGame(1);
   f.Repaint();
   const Snapshot afterOpening = Take(f.game);
-  EXPECT_FALSE(f.flow.CanGoBack());
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());
   PlayFirstMove(f);
   f.flow.OnGoBack();
   EXPECT_EQ(Take(f.game), afterOpening);
-  EXPECT_FALSE(f.flow.CanGoBack());
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());
 }
 
 // After the end the position goes back, but the game stays over.
@@ -147,7 +147,7 @@ TEST(TakeBack, NeverInAnInternetGame) {
   f.Repaint();
   PlayFirstMove(f);
   EXPECT_EQ(remote.m_sent.size(), 1u);
-  EXPECT_FALSE(f.flow.CanGoBack());
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());
   const Snapshot now = Take(f.game);
   f.flow.OnGoBack();
   EXPECT_EQ(Take(f.game), now);

@@ -49,7 +49,7 @@ TEST(TurnController, ComputerOpensWhenTheHumanTakesBlack) {
   EXPECT_NE(f.game.m_board, OpeningBoard(kBlack));
   ASSERT_FALSE(f.game.m_legalMoves.empty());
   for (const Path& p : f.game.m_legalMoves) EXPECT_EQ(f.game.m_board.at(p.squares[0]), kBlackMan);
-  EXPECT_FALSE(f.flow.CanGoBack());  // the computer's opening move cannot be taken back
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());  // the computer's opening move cannot be taken back
 }
 
 // The computer's move starts a second after its search began, unless the search and the
@@ -149,7 +149,7 @@ TEST(TurnController, NoMoveIsCarriedOutTwiceWhileTheReplyIsAwaited) {
   EXPECT_EQ(f.flow.RunTurn(), GameFlow::Status::AwaitingReply);
   EXPECT_TRUE(f.world.m_events.empty());
   EXPECT_TRUE(f.flow.Busy());
-  EXPECT_FALSE(f.flow.CanGoBack());
+  EXPECT_FALSE(f.flow.OnUpdateGoBack());
 
   ComputerReply stale = ComputeReply(request);
   stale.ticket -= 1;
