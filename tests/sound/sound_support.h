@@ -136,7 +136,8 @@ class Child {
   pid_t m_pid = -1;
 };
 
-// A sound server of the test's own with one null sink, reached through PULSE_SERVER.
+// A sound server of the test's own with one null sink, reached through PULSE_SERVER. It ends
+// by itself ten seconds after its last client, should the test die before stopping it.
 // Skips the test when the server program is not installed.
 class PrivateSoundServer : public testing::Test {
  protected:
@@ -146,7 +147,7 @@ class PrivateSoundServer : public testing::Test {
     const std::string socket = m_dir.path() + "/pulse-native";
     m_env = {"XDG_RUNTIME_DIR=" + m_dir.path(), "HOME=" + m_dir.path()};
     m_server = std::make_unique<Child>(
-        std::vector<std::string>{"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "-L",
+        std::vector<std::string>{"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=10", "-L",
                                  "module-null-sink sink_name=null", "-L",
                                  "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
         m_env, m_dir.path() + "/server.log");

@@ -39,15 +39,15 @@ constexpr auto kWorkerExitWait = std::chrono::seconds(1);
 std::chrono::milliseconds LengthOf(const PcmSound& sound) { return std::chrono::milliseconds(sound.LengthMs()); }
 
 pa_simple* OpenStream() {
-  const pa_sample_spec spec{PA_SAMPLE_S16NE, kSoundRate, 1};
+  const pa_sample_spec format{PA_SAMPLE_S16NE, kSoundRate, 1};
   pa_buffer_attr attr;
   attr.maxlength = static_cast<std::uint32_t>(-1);
-  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUsec, &spec));
+  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferUsec, &format));
   attr.prebuf = static_cast<std::uint32_t>(-1);
   attr.minreq = static_cast<std::uint32_t>(-1);
   attr.fragsize = static_cast<std::uint32_t>(-1);
   int error = 0;
-  return pa_simple_new(nullptr, "Corvane", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr, &attr,
+  return pa_simple_new(nullptr, "Corvane", PA_STREAM_PLAYBACK, nullptr, "game sounds", &format, nullptr, &attr,
                        &error);
 }
 
