@@ -24,7 +24,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(parent) {
   layout->addWidget(MakeOkButton(), 0, 2, Qt::AlignTop);
   layout->setColumnStretch(1, 1);
   layout->setHorizontalSpacing(DialogUnits(10, 0).width());
-  setMinimumSize(DialogUnits(235, 55));
+  // The box's size in dialog units, less its margins.
+  layout->setColumnMinimumWidth(1, DialogUnits(235 - 80, 0).width());
+  layout->setRowMinimumHeight(0, DialogUnits(0, 55 - 14).height());
 }
 
 void CAboutDlg::OnInitDialog() {

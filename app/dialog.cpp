@@ -1,10 +1,14 @@
 #include "app/dialog.h"
 
 #include <QFontMetrics>
+#include <QBoxLayout>
+#include <QLayout>
 #include <QPushButton>
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
+  // A title and a close button, no minimise or maximise.
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 }
 
 int CDialog::DoModal() {
@@ -16,6 +20,7 @@ void CDialog::setVisible(bool visible) {
   if (visible && !m_initialised) {
     m_initialised = true;
     OnInitDialog();
+    if (layout() != nullptr) layout()->setSizeConstraint(QLayout::SetFixedSize);  // sized to its labels
   }
   QDialog::setVisible(visible);
 }
@@ -44,4 +49,8 @@ QSize CDialog::DialogUnits(int across, int down) const {
   const int averageWidth =
       metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52;
   return {across * averageWidth / 4, down * metrics.height() / 8};
+}
+
+void CDialog::ReserveWidth(QBoxLayout& layout, int across) const {
+  layout.addItem(new QSpacerItem(DialogUnits(across, 0).width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 }

@@ -37,6 +37,9 @@ class CDialog : public QDialog {
   QPushButton* MakeOkButton();
   QPushButton* MakeCancelButton();
 
+  // Keeps a dialog laid out by a vertical layout at least this wide, in dialog units.
+  void ReserveWidth(class QBoxLayout& layout, int across) const;
+
   // A size given in dialog units (a quarter of the average character width across,
   // an eighth of the character height down), in pixels of the dialog's font.
   QSize DialogUnits(int across, int down) const;

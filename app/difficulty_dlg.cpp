@@ -21,8 +21,7 @@ constexpr int IDC_LEVEL = 1007;
 constexpr int IDC_DEPTH_GROUP = 1032;
 constexpr int IDC_LEVEL_LABEL = 1033;
 constexpr int IDC_MIN_LEVEL_NOTE = 1034;
-constexpr int IDC_LEVEL_HELP_1 = 1035;
-constexpr int IDC_LEVEL_HELP_2 = 1036;
+constexpr int IDC_LEVEL_HELP = 1035;
 constexpr int IDC_STYLE_GROUP = 1037;
 constexpr int IDC_STYLE_WARNING = 1038;
 constexpr int IDC_AGGRESSIVITY_LABEL = 1039;
@@ -39,6 +38,14 @@ constexpr const char* kLevelRangeMessages[kLanguageCount] = {
 };
 
 }  // namespace
+
+QString LevelExplanation() {
+  // Two halves of one explanation; some languages cut it inside a sentence, others
+  // between two sentences without a blank.
+  const QString first = Tr(g_txtDifficultyDlg, 4);
+  const QString second = Tr(g_txtDifficultyDlg, 5);
+  return first.endsWith(QLatin1Char(' ')) ? first + second : first + QLatin1Char(' ') + second;
+}
 
 QString LevelRangeMessage() {
   return QString::fromUtf8(kLevelRangeMessages[g_language]);
@@ -65,14 +72,10 @@ void CDifficultyDlg::BuildControls() {
   levelRow->addWidget(label(IDC_LEVEL_LABEL));
   levelRow->addWidget(m_levelBox);
   levelRow->addStretch();
-  auto* help = new QVBoxLayout;  // the two halves read as one paragraph
-  help->setSpacing(0);
-  help->addWidget(label(IDC_LEVEL_HELP_1, true));
-  help->addWidget(label(IDC_LEVEL_HELP_2, true));
   auto* depthLayout = new QVBoxLayout(depth);
   depthLayout->addLayout(levelRow);
   depthLayout->addWidget(label(IDC_MIN_LEVEL_NOTE, true));
-  depthLayout->addLayout(help);
+  depthLayout->addWidget(label(IDC_LEVEL_HELP, true));
 
   auto* style = new QGroupBox(this);
   SetDlgItemId(style, IDC_STYLE_GROUP);
@@ -100,9 +103,8 @@ void CDifficultyDlg::BuildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(depth);
   layout->addWidget(style);
-  layout->addStretch();
   layout->addLayout(buttons);
-  setMinimumWidth(DialogUnits(210, 0).width());
+  ReserveWidth(*layout, 210);
 }
 
 void CDifficultyDlg::OnInitDialog() {
@@ -117,11 +119,12 @@ void CDifficultyDlg::SetLabels() {
   GetDlgItem<QGroupBox>(IDC_DEPTH_GROUP)->setTitle(Tr(g_txtDifficultyDlg, 1));
   GetDlgItem<QGroupBox>(IDC_STYLE_GROUP)->setTitle(Tr(g_txtDifficultyDlg, 6));
   const std::pair<int, std::size_t> labels[] = {
-      {IDC_LEVEL_LABEL, 2},    {IDC_MIN_LEVEL_NOTE, 3},      {IDC_LEVEL_HELP_1, 4},
-      {IDC_LEVEL_HELP_2, 5},   {IDC_STYLE_WARNING, 7},       {IDC_AGGRESSIVITY_LABEL, 8},
-      {IDC_AGGRESSIVITY_NOTE, 9}, {IDC_DEFENCE_LABEL, 10}, {IDC_DEFENCE_NOTE, 11},
+      {IDC_LEVEL_LABEL, 2},       {IDC_MIN_LEVEL_NOTE, 3}, {IDC_STYLE_WARNING, 7},
+      {IDC_AGGRESSIVITY_LABEL, 8}, {IDC_AGGRESSIVITY_NOTE, 9}, {IDC_DEFENCE_LABEL, 10},
+      {IDC_DEFENCE_NOTE, 11},
   };
   for (const auto& [id, item] : labels) GetDlgItem<QLabel>(id)->setText(Tr(g_txtDifficultyDlg, item));
+  GetDlgItem<QLabel>(IDC_LEVEL_HELP)->setText(LevelExplanation());
   GetDlgItem<QPushButton>(IDOK)->setText(Tr(g_txtOk, 0));
   GetDlgItem<QPushButton>(IDCANCEL)->setText(Tr(g_txtCancel, 0));
 }

@@ -38,6 +38,10 @@ class CDifficultyDlg : public CDialog {
   QCheckBox* m_defenceBox = nullptr;
 };
 
+// The explanation of the levels, in the current language: the table's two halves of it
+// as one paragraph.
+QString LevelExplanation();
+
 // The message for a level box that does not hold an integer from 1 to 99, in the
 // current language.
 QString LevelRangeMessage();

@@ -82,6 +82,8 @@ void BuildMainMenu(QMenuBar& bar) {
   BuildOptionsMenu(bar);
   BuildLanguageMenu(bar);
   BuildHelpMenus(bar);
+  // Every separator shows where it stands, the one that opens Difficulty included.
+  for (QMenu* menu : bar.findChildren<QMenu*>()) menu->setSeparatorsCollapsible(false);
 }
 
 int CommandIdOf(const QAction* action) { return action->data().toInt(); }

@@ -8,6 +8,7 @@
 
 #include "app/difficulty_dlg.h"
 #include "app/localised_texts.h"
+#include "app/tab_radio_button.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ CNewGameDlg::CNewGameDlg(QWidget* parent) : CDialog(parent) {
 
 void CNewGameDlg::BuildControls() {
   auto radio = [this](int id) {
-    auto* button = new QRadioButton(this);
+    auto* button = new CTabRadioButton(this);
     SetDlgItemId(button, id);
     button->setAutoExclusive(false);
     return button;
@@ -65,7 +66,7 @@ void CNewGameDlg::BuildControls() {
   layout->addWidget(levels);
   layout->addStretch();
   layout->addLayout(buttons);
-  setMinimumWidth(DialogUnits(186, 0).width());
+  ReserveWidth(*layout, 186);
 }
 
 void CNewGameDlg::OnInitDialog() {
@@ -81,6 +82,7 @@ void CNewGameDlg::SetLabels() {
   m_blackButton->setText(Tr(g_txtNewGameDlg, 3));
   GetDlgItem<QGroupBox>(IDC_LEVEL_GROUP)->setTitle(Tr(g_txtNewGameDlg, 4));
   for (std::size_t i = 0; i < m_levelButtons.size(); ++i) m_levelButtons[i]->setText(Tr(g_txtLevelMenu, i));
+  AlignTabColumns({m_levelButtons.begin(), m_levelButtons.end()});
   GetDlgItem<QPushButton>(IDC_DIFFICULTY)->setText(Tr(g_txtNewGameDlg, 5));
   GetDlgItem<QPushButton>(IDOK)->setText(Tr(g_txtOk, 0));
   GetDlgItem<QPushButton>(IDCANCEL)->setText(Tr(g_txtCancel, 0));

@@ -9,6 +9,7 @@
 #include "app/dialog.h"
 #include "engine/types.h"
 
+class CTabRadioButton;
 class QRadioButton;
 
 class CNewGameDlg : public CDialog {
@@ -47,5 +48,5 @@ class CNewGameDlg : public CDialog {
 
   QRadioButton* m_whiteButton = nullptr;
   QRadioButton* m_blackButton = nullptr;
-  std::array<QRadioButton*, 6> m_levelButtons{};
+  std::array<CTabRadioButton*, 6> m_levelButtons{};
 };

@@ -5,7 +5,8 @@
 
 #include "app/dialog.h"
 
-class QTextEdit;
+class QLabel;
+class QScrollArea;
 
 class CRulesDlg : public CDialog {
   Q_OBJECT
@@ -15,13 +16,14 @@ class CRulesDlg : public CDialog {
 
   QString m_text;
 
+  static constexpr int IDC_RULES = 1029;
+
  protected:
   void OnInitDialog() override;
 
  private:
-  static constexpr int IDC_RULES = 1029;
-
-  QTextEdit* m_box = nullptr;
+  QLabel* m_box = nullptr;
+  QScrollArea* m_scroller = nullptr;
 };
 
 // The rules text in the current language: its pieces joined in order.
