@@ -44,6 +44,14 @@ QPushButton* CDialog::MakeCancelButton() {
   return button;
 }
 
+QHBoxLayout* CDialog::MakeOkCancelRow() {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(MakeOkButton());
+  row->addWidget(MakeCancelButton());
+  return row;
+}
+
 QSize CDialog::DialogUnits(int across, int down) const {
   const QFontMetrics metrics(font());
   const int averageWidth =

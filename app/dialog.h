@@ -37,6 +37,9 @@ class CDialog : public QDialog {
   QPushButton* MakeOkButton();
   QPushButton* MakeCancelButton();
 
+  // OK and Cancel side by side at the right.
+  class QHBoxLayout* MakeOkCancelRow();
+
   // Keeps a dialog laid out by a vertical layout at least this wide, in dialog units.
   void ReserveWidth(class QBoxLayout& layout, int across) const;
 

@@ -95,15 +95,10 @@ void CDifficultyDlg::BuildControls() {
   styleLayout->addWidget(label(IDC_STYLE_WARNING, true));
   styleLayout->addLayout(terms);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(MakeOkButton());
-  buttons->addWidget(MakeCancelButton());
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(depth);
   layout->addWidget(style);
-  layout->addLayout(buttons);
+  layout->addLayout(MakeOkCancelRow());
   ReserveWidth(*layout, 210);
 }
 

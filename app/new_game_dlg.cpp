@@ -56,16 +56,10 @@ void CNewGameDlg::BuildControls() {
   difficultyRow->addWidget(difficulty);
   levelLayout->addLayout(difficultyRow);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(MakeOkButton());
-  buttons->addWidget(MakeCancelButton());
-
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(colours);
   layout->addWidget(levels);
-  layout->addStretch();
-  layout->addLayout(buttons);
+  layout->addLayout(MakeOkCancelRow());
   ReserveWidth(*layout, 186);
 }
 

@@ -109,16 +109,31 @@ bool CCorvane1View::OnCmdMsg(int id, CCmdUI* pUI) {
   return false;
 }
 
+namespace {
+
+// The dialogs work on copies of the level and the style terms, as on and off.
+template <typename Dialog>
+void PutDifficulty(const GameState& game, Dialog& dlg) {
+  dlg.m_level = game.m_level;
+  dlg.m_aggressivityOn = game.m_aggressivity == 'a';
+  dlg.m_defenceOn = game.m_defence == 'd';
+}
+
+template <typename Dialog>
+void TakeDifficulty(const Dialog& dlg, GameState& game) {
+  game.m_level = dlg.m_level;
+  game.m_aggressivity = dlg.m_aggressivityOn ? 'a' : 'n';
+  game.m_defence = dlg.m_defenceOn ? 'd' : 'n';
+}
+
+}  // namespace
+
 void CCorvane1View::OnNewGame() {
   CNewGameDlg dlg(window());
-  dlg.m_level = m_game.m_level;
+  PutDifficulty(m_game, dlg);
   dlg.m_colour = m_game.m_humanColour;
-  dlg.m_aggressivityOn = m_game.m_aggressivity == 'a';
-  dlg.m_defenceOn = m_game.m_defence == 'd';
   if (dlg.DoModal() != IDOK) return;
-  m_game.m_level = dlg.m_level;
-  m_game.m_aggressivity = dlg.m_aggressivityOn ? 'a' : 'n';
-  m_game.m_defence = dlg.m_defenceOn ? 'd' : 'n';
+  TakeDifficulty(dlg, m_game);
   m_game.m_humanColour = dlg.m_colour;
   ResetGame(1);
 }
@@ -132,13 +147,8 @@ void CCorvane1View::OnLevel(int level) {
 
 void CCorvane1View::OnDifficultySettings() {
   CDifficultyDlg dlg(window());
-  dlg.m_level = m_game.m_level;
-  dlg.m_aggressivityOn = m_game.m_aggressivity == 'a';
-  dlg.m_defenceOn = m_game.m_defence == 'd';
-  if (dlg.DoModal() != IDOK) return;
-  m_game.m_level = dlg.m_level;
-  m_game.m_aggressivity = dlg.m_aggressivityOn ? 'a' : 'n';
-  m_game.m_defence = dlg.m_defenceOn ? 'd' : 'n';
+  PutDifficulty(m_game, dlg);
+  if (dlg.DoModal() == IDOK) TakeDifficulty(dlg, m_game);
 }
 
 void CCorvane1View::OnSound() { m_soundOn = !m_soundOn; }
