@@ -1,6 +1,8 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -89,6 +91,11 @@ QString DroppedSavedGame(const QMimeData& data) {
     if (QFileInfo(path).suffix().compare(QStringLiteral("cvn"), Qt::CaseInsensitive) == 0) return path;
   }
   return {};
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

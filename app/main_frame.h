@@ -38,6 +38,9 @@ class CMainFrame : public QMainWindow, public CCmdTarget {
   void OnUpdateFrameTitle();
 
  protected:
+  // Closing the main window ends the program, whatever other windows are open, with
+  // no question: the document is never modified and nothing is written.
+  void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 

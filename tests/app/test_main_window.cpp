@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -112,6 +113,17 @@ TEST(StartUp, InitInstanceShowsTheMaximisedWindowAndRegistersTheFileType) {
   EXPECT_FALSE(frame->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(MainWindow, ClosingTheWindowEndsTheProgramEvenWithOtherWindowsOpen) {
+  CMainFrame frame;
+  frame.show();
+  QWidget other;  // a window of the program that stays open, like a chat window
+  other.show();
+  QTimer::singleShot(0, &frame, &QWidget::close);
+  QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });  // a hang fails, not blocks
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(frame.isVisible());
 }
 
 TEST(MainWindow, TheFirstPaintAndEachNewGameRelabelTheMenus) {
