@@ -93,7 +93,7 @@ bool WriteDesktopFiles(const QString& dataHome, const QString& executable) {
 
 void RegisterDesktopFileType() {
   const QString dataHome = UserDataHome();
-  if (!WriteDesktopFiles(dataHome, QCoreApplication::applicationFilePath())) return;
+  WriteDesktopFiles(dataHome, QCoreApplication::applicationFilePath());
   RefreshCache(QStringLiteral("update-mime-database"), dataHome + QStringLiteral("/mime"));
   RefreshCache(QStringLiteral("update-desktop-database"), dataHome + QStringLiteral("/applications"));
 }

@@ -2,8 +2,8 @@
 // Registration of the saved-game type with the desktop, for the current user, at
 // every start: a shared-mime-info package that names *.cvn files, a desktop entry
 // that opens them with this very program, and the program's icon, all in the user's
-// XDG data folder. The desktop's caches are refreshed when something changed. A
-// failure here is silent and never stops the program.
+// XDG data folder; then the desktop's caches are refreshed by its own tools, in the
+// background. A failure here is silent and never stops the program.
 
 #include <QString>
 
@@ -26,5 +26,5 @@ QString DesktopExecLine(const QString& executable);
 bool WriteDesktopFiles(const QString& dataHome, const QString& executable);
 
 // At start-up: the files for this program, then the caches refreshed in the
-// background when anything changed.
+// background (update-mime-database, update-desktop-database, when installed).
 void RegisterDesktopFileType();
