@@ -64,8 +64,7 @@ int EvaluateStyled(const PieceList& white, const PieceList& black, const Board& 
     } else if (cell.tag == kKingTag) {
       score += 9000;
     }
-    if (style.defence == 'd')
-      score += RearCover(cell, board, whiteRear, whiteBehind, kWhiteMan, kWhiteKing);
+    if (style.defence == 'd') score += RearCover(cell, board, whiteRear, whiteBehind, kWhiteMan, kWhiteKing);
   }
   for (const Cell& cell : black) {
     if (cell.tag == kManTag) {
@@ -74,8 +73,7 @@ int EvaluateStyled(const PieceList& white, const PieceList& black, const Board& 
     } else if (cell.tag == kKingTag) {
       score -= 9000;
     }
-    if (style.defence == 'd')
-      score -= RearCover(cell, board, blackRear, blackBehind, kBlackMan, kBlackKing);
+    if (style.defence == 'd') score -= RearCover(cell, board, blackRear, blackBehind, kBlackMan, kBlackKing);
   }
   return score;
 }

@@ -2,8 +2,9 @@
 
 #include "engine/position.h"
 
-Searcher::Searcher(const SearchSettings& settings)
+Searcher::Searcher(const SearchSettings& settings, const SearchControl& control)
     : m_settings(settings),
+      m_control(control),
       m_generator(settings.style.humanColour),
       m_moves(static_cast<std::size_t>(std::max(settings.level, 1))),
       m_scratch(m_moves.size()) {}
@@ -11,6 +12,7 @@ Searcher::Searcher(const SearchSettings& settings)
 int Searcher::Search(int depth, int alpha, int beta, const Board& board, const PieceList& white,
                      const PieceList& black, char lastMover) {
   ++m_nodes;
+  if (Stopped()) return alpha;
   if (depth == m_settings.level)
     return m_settings.searchSign * Evaluate(white, black, board, m_settings.style);
 
@@ -27,21 +29,23 @@ int Searcher::Search(int depth, int alpha, int beta, const Board& board, const P
     if (depth == 0) {
       m_rootMoves.push_back(moves[i]);
       m_rootMoves.back().value = alpha;
+      if (m_control.onRootProgress)
+        m_control.onRootProgress(static_cast<int>(i + 1), static_cast<int>(moves.size()));
     }
   }
   return alpha;
 }
 
-int SearchComputerMove(GameState& game, std::uint64_t* nodes) {
+int SearchComputerMove(GameState& game, const SearchControl& control, SearchStats* stats) {
   game.m_sideToMove = game.m_computerColour;
   game.m_legalMoves.clear();
   game.m_searchSign = SearchSignFor(game.m_humanColour, game.m_level);
-  Searcher searcher({game.m_level, game.m_searchSign,
-                     {game.m_aggressivity, game.m_defence, game.m_humanColour}});
+  Searcher searcher(
+      {game.m_level, game.m_searchSign, {game.m_aggressivity, game.m_defence, game.m_humanColour}}, control);
   const int best = searcher.Search(0, -kWinScore, kWinScore, game.m_board, game.m_whitePieces,
                                    game.m_blackPieces, game.m_humanColour);
   game.m_legalMoves = std::move(searcher.rootMoves());
-  if (nodes) *nodes = searcher.nodes();
+  if (stats) *stats = {searcher.nodes(), searcher.Stopped()};
   return best;
 }
 

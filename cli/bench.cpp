@@ -53,13 +53,9 @@ struct PerftCase {
   int position;
   int depth;
 };
-struct SearchCase {
-  int position;
-  int level;
-};
 
-constexpr PerftCase kPerftCases[] = {{0, 7}, {1, 5}, {2, 5}, {3, 5}};
-constexpr SearchCase kSearchCases[] = {{0, 5}, {0, 7}, {0, 9}, {1, 5}, {1, 7}, {2, 5}, {2, 7}, {3, 5}, {3, 7}};
+constexpr PerftCase kPerftCases[] = {{0, 7}, {1, 6}, {2, 6}, {3, 6}};
+constexpr int kSearchLevels[] = {5, 7, 9};
 
 }  // namespace
 
@@ -71,20 +67,23 @@ int RunBench(const std::vector<std::string>& args) {
     const GameState game = BenchGame(position);
     const PerftPosition root{game.m_board, game.m_whitePieces, game.m_blackPieces};
     std::uint64_t leaves = 0;
-    const double seconds = Seconds([&] { leaves = Perft(root, game.m_humanColour, game.m_humanColour, c.depth); });
+    const double seconds =
+        Seconds([&] { leaves = Perft(root, game.m_humanColour, game.m_humanColour, c.depth); });
     Report(std::string(position.name) + " perft " + std::to_string(c.depth), leaves, seconds, totals);
   }
-  for (const SearchCase& c : kSearchCases) {
-    for (const bool styled : {false, true}) {
-      const BenchPosition& position = kBenchPositions[c.position];
-      GameState game = BenchGame(position);
-      game.m_level = c.level;
-      game.m_aggressivity = styled ? 'a' : 'n';
-      game.m_defence = styled ? 'd' : 'n';
-      std::uint64_t nodes = 0;
-      const double seconds = Seconds([&] { SearchComputerMove(game, &nodes); });
-      Report(std::string(position.name) + " search " + std::to_string(c.level) + (styled ? " styled" : ""), nodes,
-             seconds, totals);
+  for (const BenchPosition& position : kBenchPositions) {
+    for (const int level : kSearchLevels) {
+      for (const bool styled : {false, true}) {
+        GameState game = BenchGame(position);
+        game.m_level = level;
+        game.m_aggressivity = styled ? 'a' : 'n';
+        game.m_defence = styled ? 'd' : 'n';
+        SearchStats stats;
+        const double seconds = Seconds([&] { SearchComputerMove(game, {}, &stats); });
+        const std::uint64_t nodes = stats.nodes;
+        Report(std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : ""),
+               nodes, seconds, totals);
+      }
     }
   }
   PrintLine("total", totals.nodes, totals.seconds);

@@ -30,6 +30,7 @@ bool ParseCliArgs(const std::vector<std::string>& words, const std::set<std::str
 std::optional<int> ParseIntInRange(const std::string& text, int min, int max) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return std::nullopt;
   return value;
 }

@@ -21,6 +21,6 @@ void GameState::ResetGame(int mode) {
 }
 
 void GameState::ComputeLegalMoves() {
-  m_legalMoves = MoveGenerator(m_humanColour).GenerateMoves(m_whitePieces, m_blackPieces, m_board,
-                                                            m_sideToMove);
+  m_legalMoves =
+      MoveGenerator(m_humanColour).GenerateMoves(m_whitePieces, m_blackPieces, m_board, m_sideToMove);
 }

@@ -39,14 +39,14 @@ Path Continued(const Path& path, int jumpedRow, int jumpedCol, int landRow, int 
 
 }  // namespace
 
-void MoveGenerator::GeneratePieceMoves(const Cell& cell, const Board& board, char side,
-                                       PathList& out) const {
-  if (cell.tag == kManTag) GenerateManMoves(cell, board, side, out);
-  else if (cell.tag == kKingTag) GenerateKingMoves(cell, board, side, out);
+void MoveGenerator::GeneratePieceMoves(const Cell& cell, const Board& board, char side, PathList& out) const {
+  if (cell.tag == kManTag)
+    GenerateManMoves(cell, board, side, out);
+  else if (cell.tag == kKingTag)
+    GenerateKingMoves(cell, board, side, out);
 }
 
-void MoveGenerator::GenerateManMoves(const Cell& cell, const Board& board, char side,
-                                     PathList& out) const {
+void MoveGenerator::GenerateManMoves(const Cell& cell, const Board& board, char side, PathList& out) const {
   const int r = cell.row, c = cell.col;
   const int f = side == m_humanColour ? -1 : +1;
   for (int dc : {+1, -1})
@@ -57,8 +57,7 @@ void MoveGenerator::GenerateManMoves(const Cell& cell, const Board& board, char 
   ExtendManCapture(out, start, board, side);
 }
 
-void MoveGenerator::GenerateKingMoves(const Cell& cell, const Board& board, char side,
-                                      PathList& out) const {
+void MoveGenerator::GenerateKingMoves(const Cell& cell, const Board& board, char side, PathList& out) const {
   const int r = cell.row, c = cell.col;
   for (const auto& d : kDirections) {
     const int dr = d[0], dc = d[1];
@@ -82,8 +81,7 @@ void MoveGenerator::GenerateKingMoves(const Cell& cell, const Board& board, char
   }
 }
 
-void MoveGenerator::ExtendManCapture(PathList& out, const Path& path, const Board& board,
-                                     char side) const {
+void MoveGenerator::ExtendManCapture(PathList& out, const Path& path, const Board& board, char side) const {
   const Square at = path.squares.back();
   bool jumped = false;
   for (const auto& d : kManCaptureDirections) {
@@ -98,8 +96,8 @@ void MoveGenerator::ExtendManCapture(PathList& out, const Path& path, const Boar
   if (!jumped && path.squares.size() > 1) out.push_back(path);
 }
 
-void MoveGenerator::ExtendKingCapture(PathList& out, const Path& path, int dr, int dc,
-                                      const Board& board, char side) const {
+void MoveGenerator::ExtendKingCapture(PathList& out, const Path& path, int dr, int dc, const Board& board,
+                                      char side) const {
   const Square at = path.squares.back();
   // Straight on: the next landing square along the line, then the capture at the end
   // of the free run. Later free squares are reached through the variant's own call,
@@ -130,8 +128,8 @@ void MoveGenerator::ExtendKingCapture(PathList& out, const Path& path, int dr, i
   ScanKingTurn(out, path, -dr, dc, board, side);
 }
 
-void MoveGenerator::ScanKingTurn(PathList& out, const Path& path, int dr, int dc,
-                                 const Board& board, char side) const {
+void MoveGenerator::ScanKingTurn(PathList& out, const Path& path, int dr, int dc, const Board& board,
+                                 char side) const {
   const Square at = path.squares.back();
   for (int k = 1; k <= 9; ++k) {
     const int qr = at.row + k * dr, qc = at.col + k * dc;
@@ -170,8 +168,8 @@ void MoveGenerator::GenerateMoves(const PieceList& white, const PieceList& black
   }
 }
 
-PathList MoveGenerator::GenerateMoves(const PieceList& white, const PieceList& black,
-                                      const Board& board, char side) const {
+PathList MoveGenerator::GenerateMoves(const PieceList& white, const PieceList& black, const Board& board,
+                                      char side) const {
   PathList result, scratch;
   result.reserve(1000);
   scratch.reserve(1000);

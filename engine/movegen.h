@@ -31,16 +31,14 @@ class MoveGenerator {
   // their room, so a search allocates nothing once they have grown.
   void GenerateMoves(const PieceList& white, const PieceList& black, const Board& board, char side,
                      PathList& result, PathList& scratch) const;
-  PathList GenerateMoves(const PieceList& white, const PieceList& black, const Board& board,
-                         char side) const;
+  PathList GenerateMoves(const PieceList& white, const PieceList& black, const Board& board, char side) const;
 
   char humanColour() const { return m_humanColour; }
 
  private:
   void GenerateManMoves(const Cell& cell, const Board& board, char side, PathList& out) const;
   void GenerateKingMoves(const Cell& cell, const Board& board, char side, PathList& out) const;
-  void ScanKingTurn(PathList& out, const Path& path, int dr, int dc, const Board& board,
-                    char side) const;
+  void ScanKingTurn(PathList& out, const Path& path, int dr, int dc, const Board& board, char side) const;
 
   char m_humanColour;
 };

@@ -33,6 +33,7 @@ struct PerftWalker {
 
 std::uint64_t Perft(const PerftPosition& position, char side, char humanColour, int depth) {
   const auto levels = static_cast<std::size_t>(depth) + 1;
-  PerftWalker walker{MoveGenerator(humanColour), std::vector<PathList>(levels), std::vector<PathList>(levels)};
+  PerftWalker walker{MoveGenerator(humanColour), std::vector<PathList>(levels),
+                     std::vector<PathList>(levels)};
   return walker.Count(position, side, depth);
 }

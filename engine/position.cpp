@@ -6,11 +6,20 @@ void RebuildPieceLists(const Board& board, PieceList& white, PieceList& black) {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int col = 0; col < kBoardSize; ++col) {
       switch (board.at(row, col)) {
-        case kWhiteMan: white.push_back({kManTag, row, col}); break;
-        case kWhiteKing: white.push_back({kKingTag, row, col}); break;
-        case kBlackMan: black.push_back({kManTag, row, col}); break;
-        case kBlackKing: black.push_back({kKingTag, row, col}); break;
-        default: break;
+        case kWhiteMan:
+          white.push_back({kManTag, row, col});
+          break;
+        case kWhiteKing:
+          white.push_back({kKingTag, row, col});
+          break;
+        case kBlackMan:
+          black.push_back({kManTag, row, col});
+          break;
+        case kBlackKing:
+          black.push_back({kKingTag, row, col});
+          break;
+        default:
+          break;
       }
     }
   }
@@ -46,8 +55,10 @@ Board OpeningBoard(char humanColour) {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int col = 0; col < kBoardSize; ++col) {
       if (!IsDark(row, col)) continue;
-      if (row >= 6) board.at(row, col) = humanColour;
-      else if (row <= 3) board.at(row, col) = other;
+      if (row >= 6)
+        board.at(row, col) = humanColour;
+      else if (row <= 3)
+        board.at(row, col) = other;
     }
   }
   return board;

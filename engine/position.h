@@ -25,7 +25,9 @@ void ApplyPath(Board& board, const Path& path, char mover, char humanColour, Pie
                PieceList& black);
 
 // The row on which the men of a colour are crowned.
-constexpr int PromotionRow(char colour, char humanColour) { return colour == humanColour ? 0 : kBoardSize - 1; }
+constexpr int PromotionRow(char colour, char humanColour) {
+  return colour == humanColour ? 0 : kBoardSize - 1;
+}
 
 // A board with "_" on the light squares and "X" on the dark ones.
 Board EmptyBoard();

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -39,12 +39,17 @@ bool IsSquareCode(char c, int row, int col) {
 
 bool IsPieceCode(char c) { return c == kWhiteMan || c == kWhiteKing || c == kBlackMan || c == kBlackKing; }
 
-// A whole number, optionally signed; false when it is not one or does not fit.
+// A whole number, optionally signed. One too long for `value` still counts as a whole
+// number and comes back as the largest value of its sign.
 bool ParseWholeNumber(std::string_view s, long long& value) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
+  const bool negative = !s.empty() && s.front() == '-';
+  const std::string_view digits = negative ? s.substr(1) : s;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return ec == std::errc() && end == s.data() + s.size();
+  if (ec == std::errc::result_out_of_range)
+    value = negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  return true;
 }
 
 std::string LineError(int line, const std::string& what) {
@@ -62,7 +67,8 @@ bool ReadBoard(const std::vector<std::string_view>& lines, Board& board, std::st
   for (int row = 0; row < kBoardSize; ++row) {
     const std::string_view line = lines[static_cast<std::size_t>(row)];
     bool ok = line.size() == kBoardSize;
-    for (int col = 0; ok && col < kBoardSize; ++col) ok = IsSquareCode(line[static_cast<std::size_t>(col)], row, col);
+    for (int col = 0; ok && col < kBoardSize; ++col)
+      ok = IsSquareCode(line[static_cast<std::size_t>(col)], row, col);
     if (!ok) {
       error = LineError(row + 1, "board row " + std::to_string(row) +
                                      " must be ten square codes, \"_\" on the light squares and "
@@ -74,8 +80,8 @@ bool ReadBoard(const std::vector<std::string_view>& lines, Board& board, std::st
   return true;
 }
 
-bool ReadChoice(std::string_view line, int number, std::string_view choices, const char* what,
-                char& value, std::string& error) {
+bool ReadChoice(std::string_view line, int number, std::string_view choices, const char* what, char& value,
+                std::string& error) {
   line = TrimBlanks(line);
   if (line.size() != 1 || choices.find(line[0]) == std::string_view::npos) {
     error = LineError(number, std::string(what));
@@ -126,7 +132,8 @@ bool ReadSavedGame(std::string_view text, SavedGame& out, std::string& error) {
     return false;
   }
   game.level = static_cast<int>(level);
-  if (!ReadChoice(lines[12], 13, "an", "the aggressivity option must be \"a\" or \"n\"", game.aggressivity, error) ||
+  if (!ReadChoice(lines[12], 13, "an", "the aggressivity option must be \"a\" or \"n\"", game.aggressivity,
+                  error) ||
       !ReadChoice(lines[13], 14, "dn", "the defence option must be \"d\" or \"n\"", game.defence, error))
     return false;
   long long skin = 0;
@@ -166,8 +173,8 @@ bool WriteSavedGameFile(const std::string& path, const SavedGame& game) {
 }
 
 SavedGame SavedGameOf(const GameState& game, int skin) {
-  return {game.m_board,      game.m_humanColour, game.m_level,           game.m_aggressivity,
-          game.m_defence,    skin,               game.m_takenByOpponent, game.m_takenByHuman};
+  return {game.m_board, game.m_humanColour,     game.m_level,       game.m_aggressivity, game.m_defence,
+          skin,         game.m_takenByOpponent, game.m_takenByHuman};
 }
 
 void LoadSavedGame(GameState& game, const SavedGame& saved) {
