@@ -1,8 +1,6 @@
 #include "app/command_line.h"
 
-QString RawCommandLine(const QStringList& arguments) {
-  return arguments.mid(1).join(QLatin1Char(' '));
-}
+QString RawCommandLine(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
 
 QString CommandLinePath(const QString& rawCommandLine) {
   const QChar quote(QLatin1Char('"'));

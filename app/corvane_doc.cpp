@@ -7,6 +7,4 @@ bool CCorvane1Doc::OnNewDocument() {
   return true;
 }
 
-bool CCorvane1Doc::OnCmdMsg(int id, CCmdUI* /*pUI*/) {
-  return id == ID_FILE_SAVE;
-}
+bool CCorvane1Doc::OnCmdMsg(int id, CCmdUI* /*pUI*/) { return id == ID_FILE_SAVE; }

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
-
 #include <algorithm>
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/dialog.h"
 
-#include <QFontMetrics>
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QPushButton>
 
@@ -11,9 +11,7 @@ CDialog::CDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 }
 
-int CDialog::DoModal() {
-  return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
+int CDialog::DoModal() { return exec() == QDialog::Accepted ? IDOK : IDCANCEL; }
 
 void CDialog::setVisible(bool visible) {
   // Before the first showing, so that the dialog is sized for its localised labels.
@@ -25,9 +23,7 @@ void CDialog::setVisible(bool visible) {
   QDialog::setVisible(visible);
 }
 
-void CDialog::SetDlgItemId(QWidget* control, int id) {
-  control->setObjectName(QString::number(id));
-}
+void CDialog::SetDlgItemId(QWidget* control, int id) { control->setObjectName(QString::number(id)); }
 
 QPushButton* CDialog::MakeOkButton() {
   auto* button = new QPushButton(this);

@@ -47,13 +47,9 @@ QString LevelExplanation() {
   return first.endsWith(QLatin1Char(' ')) ? first + second : first + QLatin1Char(' ') + second;
 }
 
-QString LevelRangeMessage() {
-  return QString::fromUtf8(kLevelRangeMessages[g_language]);
-}
+QString LevelRangeMessage() { return QString::fromUtf8(kLevelRangeMessages[g_language]); }
 
-CDifficultyDlg::CDifficultyDlg(QWidget* parent) : CDialog(parent) {
-  BuildControls();
-}
+CDifficultyDlg::CDifficultyDlg(QWidget* parent) : CDialog(parent) { BuildControls(); }
 
 void CDifficultyDlg::BuildControls() {
   auto label = [this](int id, bool wrap = false) {
@@ -114,7 +110,7 @@ void CDifficultyDlg::SetLabels() {
   GetDlgItem<QGroupBox>(IDC_DEPTH_GROUP)->setTitle(Tr(g_txtDifficultyDlg, 1));
   GetDlgItem<QGroupBox>(IDC_STYLE_GROUP)->setTitle(Tr(g_txtDifficultyDlg, 6));
   const std::pair<int, std::size_t> labels[] = {
-      {IDC_LEVEL_LABEL, 2},       {IDC_MIN_LEVEL_NOTE, 3}, {IDC_STYLE_WARNING, 7},
+      {IDC_LEVEL_LABEL, 2},        {IDC_MIN_LEVEL_NOTE, 3},    {IDC_STYLE_WARNING, 7},
       {IDC_AGGRESSIVITY_LABEL, 8}, {IDC_AGGRESSIVITY_NOTE, 9}, {IDC_DEFENCE_LABEL, 10},
       {IDC_DEFENCE_NOTE, 11},
   };

@@ -4,7 +4,6 @@
 // dialogs and messages read their text at the moment they are shown.
 
 #include <QString>
-
 #include <array>
 #include <cstddef>
 #include <string>
@@ -25,28 +24,28 @@ struct LocalisedText {
 template <std::size_t N>
 using LocalisedTable = std::array<LocalisedText, N>;
 
-extern LocalisedTable<5> g_txtMenuTitles;       // menu bar titles, positions 0 to 4
-extern LocalisedTable<4> g_txtFileMenu;         // Start/Save entries
-extern LocalisedTable<7> g_txtLevelMenu;        // Difficulty entries; 0 to 5 also the new-game level buttons
-extern LocalisedTable<11> g_txtOptionsMenu;     // Options entries, skin heading and skin names
-extern LocalisedTable<4> g_txtLanguageMenu;     // Language entries
-extern LocalisedTable<1> g_txtTwoPlayersMenu;   // 2 Players entry
-extern LocalisedTable<2> g_txtHelpMenu;         // "&?" entries; 1 is also the About box title
-extern LocalisedTable<1> g_txtOk;               // OK buttons
-extern LocalisedTable<1> g_txtCancel;           // Cancel buttons
-extern LocalisedTable<6> g_txtNewGameDlg;       // new-game dialog
-extern LocalisedTable<12> g_txtDifficultyDlg;   // difficulty dialog
-extern LocalisedTable<1> g_txtLoadTitle;        // load file dialog title
-extern LocalisedTable<1> g_txtSaveTitle;        // save file dialog title
-extern LocalisedTable<1> g_txtFileFilter;       // file-type name of both file dialogs
-extern LocalisedTable<13> g_txtInternetDlg;     // internet game dialog
-extern LocalisedTable<1> g_txtWhites;           // white side in an internet game
-extern LocalisedTable<1> g_txtBlacks;           // black side in an internet game
-extern LocalisedTable<12> g_txtNetMessages;     // connection, chat and end-of-game messages
-extern LocalisedTable<1> g_txtSendMessage;      // chat input button
-extern LocalisedTable<1> g_txtVersion;          // About box version line
-extern LocalisedTable<1> g_txtRulesTitle;       // rules dialog title
-extern LocalisedTable<35> g_txtRules;           // the rules text, piece by piece
+extern LocalisedTable<5> g_txtMenuTitles;      // menu bar titles, positions 0 to 4
+extern LocalisedTable<4> g_txtFileMenu;        // Start/Save entries
+extern LocalisedTable<7> g_txtLevelMenu;       // Difficulty entries; 0 to 5 also the new-game level buttons
+extern LocalisedTable<11> g_txtOptionsMenu;    // Options entries, skin heading and skin names
+extern LocalisedTable<4> g_txtLanguageMenu;    // Language entries
+extern LocalisedTable<1> g_txtTwoPlayersMenu;  // 2 Players entry
+extern LocalisedTable<2> g_txtHelpMenu;        // "&?" entries; 1 is also the About box title
+extern LocalisedTable<1> g_txtOk;              // OK buttons
+extern LocalisedTable<1> g_txtCancel;          // Cancel buttons
+extern LocalisedTable<6> g_txtNewGameDlg;      // new-game dialog
+extern LocalisedTable<12> g_txtDifficultyDlg;  // difficulty dialog
+extern LocalisedTable<1> g_txtLoadTitle;       // load file dialog title
+extern LocalisedTable<1> g_txtSaveTitle;       // save file dialog title
+extern LocalisedTable<1> g_txtFileFilter;      // file-type name of both file dialogs
+extern LocalisedTable<13> g_txtInternetDlg;    // internet game dialog
+extern LocalisedTable<1> g_txtWhites;          // white side in an internet game
+extern LocalisedTable<1> g_txtBlacks;          // black side in an internet game
+extern LocalisedTable<12> g_txtNetMessages;    // connection, chat and end-of-game messages
+extern LocalisedTable<1> g_txtSendMessage;     // chat input button
+extern LocalisedTable<1> g_txtVersion;         // About box version line
+extern LocalisedTable<1> g_txtRulesTitle;      // rules dialog title
+extern LocalisedTable<35> g_txtRules;          // the rules text, piece by piece
 
 // Chooses g_language from the system's language and fills every table.
 // Called once, by the view's constructor, before anything is drawn.

@@ -5,7 +5,6 @@
 // and hands a saved game dropped on it to the view.
 
 #include <QMainWindow>
-
 #include <memory>
 
 #include "app/cmd_target.h"

@@ -17,9 +17,7 @@ constexpr std::array<int, 6> kButtonLevels = {1, 3, 5, 7, 9, 11};
 
 }  // namespace
 
-CNewGameDlg::CNewGameDlg(QWidget* parent) : CDialog(parent) {
-  BuildControls();
-}
+CNewGameDlg::CNewGameDlg(QWidget* parent) : CDialog(parent) { BuildControls(); }
 
 void CNewGameDlg::BuildControls() {
   auto radio = [this](int id) {

@@ -70,8 +70,8 @@ void RelabelMenuBar(QMenuBar& bar) {
                                      {2, ID_LANGUAGE_SPANISH, g_txtLanguageMenu[2]},
                                      {3, ID_LANGUAGE_FRENCH, g_txtLanguageMenu[3]}});
   RelabelEntries(SubMenuAt(bar, 4), {{0, ID_INTERNET_GAME, g_txtTwoPlayersMenu[0]}});
-  RelabelEntries(SubMenuAt(bar, 5), {{0, ID_GAME_RULES, g_txtHelpMenu[0]},
-                                     {2, ID_APP_ABOUT, g_txtHelpMenu[1]}});
+  RelabelEntries(SubMenuAt(bar, 5),
+                 {{0, ID_GAME_RULES, g_txtHelpMenu[0]}, {2, ID_APP_ABOUT, g_txtHelpMenu[1]}});
 }
 
 void RelabelMenus(Language lang) {

@@ -2,7 +2,6 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
-
 #include <algorithm>
 
 namespace {
@@ -14,9 +13,7 @@ constexpr int kTabGapChars = 2;
 
 CTabRadioButton::CTabRadioButton(QWidget* parent) : QRadioButton(parent) {}
 
-int CTabRadioButton::LeadingWidth() const {
-  return fontMetrics().horizontalAdvance(Leading());
-}
+int CTabRadioButton::LeadingWidth() const { return fontMetrics().horizontalAdvance(Leading()); }
 
 void CTabRadioButton::SetTabColumn(int pixels) {
   m_tabColumn = pixels;

@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <memory>
 
 #include "app/cmd_target.h"

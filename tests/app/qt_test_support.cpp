@@ -1,12 +1,12 @@
 #include "qt_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include "app/localised_texts.h"
 

@@ -25,5 +25,6 @@ TEST(CommandLine, QuotesAroundThePathAreRemovedAndABarePathIsKept) {
       {"game.cvn\"", "game.cvn\""},
       {"\"a\"b\"", "a\"b"},  // only the outer pair goes
   };
-  for (const auto& c : cases) EXPECT_EQ(CommandLinePath(QString::fromUtf8(c.raw)), QString::fromUtf8(c.path)) << c.raw;
+  for (const auto& c : cases)
+    EXPECT_EQ(CommandLinePath(QString::fromUtf8(c.raw)), QString::fromUtf8(c.path)) << c.raw;
 }

@@ -1,11 +1,11 @@
 // The registration of the saved-game type with the desktop.
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "app/desktop_registration.h"
 #include "qt_test_support.h"
@@ -68,7 +68,8 @@ TEST(DesktopRegistration, AFolderThatCannotBeWrittenIsNoFailure) {
 TEST(DesktopRegistration, TheDesktopToolsAcceptTheFiles) {
   const QString updateMime = QStandardPaths::findExecutable("update-mime-database");
   const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
-  if (updateMime.isEmpty() || validate.isEmpty()) GTEST_SKIP() << "shared-mime-info or desktop-file-utils missing";
+  if (updateMime.isEmpty() || validate.isEmpty())
+    GTEST_SKIP() << "shared-mime-info or desktop-file-utils missing";
   QTemporaryDir data;
   WriteDesktopFiles(data.path(), "/opt/My Games/corvane");
   EXPECT_EQ(QProcess::execute(validate, {DesktopFilesUnder(data.path()).desktopEntry}), 0);

@@ -1,5 +1,7 @@
 // The new-game, difficulty, rules and About dialogs.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -7,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <gtest/gtest.h>
 
 #include "app/about_dlg.h"
 #include "app/difficulty_dlg.h"
@@ -260,8 +260,8 @@ TEST(Dialogs, NothingIsCutOffInAnyLanguage) {
       dlg->show();
       for (QWidget* child : dlg->findChildren<QWidget*>()) {
         if (!child->isVisible()) continue;
-        const std::string name = std::string(child->metaObject()->className()) + " " +
-                                 child->objectName().toStdString();
+        const std::string name =
+            std::string(child->metaObject()->className()) + " " + child->objectName().toStdString();
         if (child->hasHeightForWidth()) {  // wrapped text: tall enough for its width
           EXPECT_GE(child->height(), child->heightForWidth(child->width())) << lang << " " << name;
           continue;

@@ -26,8 +26,10 @@ class LocaleEnvironment {
   }
   ~LocaleEnvironment() {
     for (const auto& [name, value] : m_saved) {
-      if (value) setenv(name.c_str(), value->c_str(), 1);
-      else unsetenv(name.c_str());
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
     }
   }
   void Set(const char* name, const char* value) { setenv(name, value, 1); }
@@ -45,16 +47,16 @@ TEST(SystemLanguage, LocalesMapToLanguageIdentifiersAndLanguages) {
     int langId;
     Language language;
   } cases[] = {
-      {"de_DE.UTF-8", 0x0407, German},   {"de_CH.UTF-8", 0x0807, German},
-      {"de_AT", 0x0C07, German},         {"de", 0x0407, German},
-      {"es_ES.UTF-8", 0x0C0A, Spanish},  {"es_MX.UTF-8", 0x080A, Spanish},
-      {"es_AR", 0x2C0A, Spanish},        {"fr_FR.UTF-8@euro", 0x040C, French},
-      {"fr_BE", 0x080C, French},         {"fr_CA.UTF-8", 0x0C0C, French},
-      {"fr-CH", 0x100C, French},         {"en_US.UTF-8", 0x0409, English},
-      {"en_GB.UTF-8", 0x0809, English},  {"it_IT.UTF-8", 0x0410, English},
-      {"nl_NL.UTF-8", 0x0413, English},  {"pt_BR.UTF-8", 0x0416, English},
-      {"C", 0x0409, English},            {"C.UTF-8", 0x0409, English},
-      {"POSIX", 0x0409, English},        {"", 0x0409, English},
+      {"de_DE.UTF-8", 0x0407, German},  {"de_CH.UTF-8", 0x0807, German},
+      {"de_AT", 0x0C07, German},        {"de", 0x0407, German},
+      {"es_ES.UTF-8", 0x0C0A, Spanish}, {"es_MX.UTF-8", 0x080A, Spanish},
+      {"es_AR", 0x2C0A, Spanish},       {"fr_FR.UTF-8@euro", 0x040C, French},
+      {"fr_BE", 0x080C, French},        {"fr_CA.UTF-8", 0x0C0C, French},
+      {"fr-CH", 0x100C, French},        {"en_US.UTF-8", 0x0409, English},
+      {"en_GB.UTF-8", 0x0809, English}, {"it_IT.UTF-8", 0x0410, English},
+      {"nl_NL.UTF-8", 0x0413, English}, {"pt_BR.UTF-8", 0x0416, English},
+      {"C", 0x0409, English},           {"C.UTF-8", 0x0409, English},
+      {"POSIX", 0x0409, English},       {"", 0x0409, English},
       {"xx_YY.UTF-8", 0, English},
   };
   for (const auto& c : cases) {
@@ -109,7 +111,8 @@ TEST(LocalisedTexts, EachLanguageHasItsOwnColumn) {
     EXPECT_EQ(g_txtLanguageMenu[0][c.lang], c.german);
     EXPECT_EQ(g_txtVersion[0][c.lang], c.version);
   }
-  EXPECT_EQ(g_txtRulesTitle[0][English], "Game rules of the international \"checkers/draughts\"(Dames) game:");
+  EXPECT_EQ(g_txtRulesTitle[0][English],
+            "Game rules of the international \"checkers/draughts\"(Dames) game:");
   EXPECT_EQ(g_txtInternetDlg[7][English], "First connect yourself to internet, if you want to play\n");
   EXPECT_EQ(g_txtFileFilter[0][German], "Corvane Dateien (*.cvn)   ");
 }
@@ -119,16 +122,19 @@ TEST(RulesText, EveryLanguageFollowsTheLayoutOfItsItems) {
   const struct {
     Language lang;
     const char* first;
-    int emptyItem;           // -1 when none
+    int emptyItem;  // -1 when none
     bool lastEndsWithLineFeed;
   } cases[] = {
-      {German, "Ziel des Damespiels: alle Spielsteine des Gegners schlagen oder ihn völlig blockieren.\n", 26, true},
-      {English, "The purpose of the game is to capture all of the opponent's pieces or to block in him completely.\n",
+      {German, "Ziel des Damespiels: alle Spielsteine des Gegners schlagen oder ihn völlig blockieren.\n", 26,
+       true},
+      {English,
+       "The purpose of the game is to capture all of the opponent's pieces or to block in him completely.\n",
        34, true},
-      {Spanish, "El objetivo del juego es comer todos los peones del adversario o bloquearlo completamente.\n", -1,
+      {Spanish,
+       "El objetivo del juego es comer todos los peones del adversario o bloquearlo completamente.\n", -1,
        false},
-      {French, "Le but du jeu est de prendre tous les pions de l'adversaire ou de le bloquer complètement.\n", -1,
-       false},
+      {French, "Le but du jeu est de prendre tous les pions de l'adversaire ou de le bloquer complètement.\n",
+       -1, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(g_txtRules[0][c.lang], c.first) << c.lang;
@@ -153,7 +159,8 @@ TEST(RulesText, TheDialogTextJoinsTheItemsOfTheCurrentLanguage) {
   const QString english = RulesText();
   EXPECT_TRUE(english.startsWith("The purpose of the game"));
   // Ends with the line about the selected piece, no empty line after it.
-  EXPECT_TRUE(english.endsWith("the allowed moves of the selected piece.\n")) << english.right(80).toStdString();
+  EXPECT_TRUE(english.endsWith("the allowed moves of the selected piece.\n"))
+      << english.right(80).toStdString();
   EXPECT_FALSE(english.endsWith("\n\n"));
 
   g_language = German;

@@ -1,6 +1,8 @@
 // Start-up, the main window, the saved game named on the command line or dropped on
 // the window, the first paint's relabelling and the end of the program.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -10,8 +12,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-
-#include <gtest/gtest.h>
 
 #include "app/corvane_app.h"
 #include "app/desktop_registration.h"

@@ -1,13 +1,13 @@
 // The main menu: its entries and identifiers, the relabelling in each language, the
 // check and grey rules, the commands and the accelerators.
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 #include "app/command_ids.h"
 #include "app/corvane_app.h"
@@ -110,8 +110,8 @@ const Entry kResourceMenu[] = {
 }  // namespace
 
 TEST_F(MainMenu, HoldsTheResourceEntriesAtTheirPositions) {
-  const QStringList titles = {"&Démarrer/Sauvegarder     ", "D&ifficulté   ", "Options  ", "Langue", "2 Joueurs",
-                              "&?"};
+  const QStringList titles = {
+      "&Démarrer/Sauvegarder     ", "D&ifficulté   ", "Options  ", "Langue", "2 Joueurs", "&?"};
   ASSERT_EQ(bar().actions().size(), titles.size());
   for (int i = 0; i < titles.size(); ++i) EXPECT_EQ(bar().actions()[i]->text(), titles[i]);
   EXPECT_EQ(menu(0).actions().size(), 5);
@@ -133,9 +133,10 @@ TEST_F(MainMenu, HoldsTheResourceEntriesAtTheirPositions) {
 }
 
 TEST_F(MainMenu, RelabellingWritesTheLanguagesLabelsAndKeepsTheIdentifiers) {
-  const QStringList english = {"Start/Save    ", "Difficulty    ", "Options    ", "Language    ", "2 Players    ", "&?"};
-  const QStringList french = {"Démarrer/Sauvegarder    ", "Difficulté    ", "Options    ", "Langue    ",
-                              "2 Joueurs    ", "&?"};
+  const QStringList english = {"Start/Save    ", "Difficulty    ", "Options    ",
+                               "Language    ",   "2 Players    ",  "&?"};
+  const QStringList french = {
+      "Démarrer/Sauvegarder    ", "Difficulté    ", "Options    ", "Langue    ", "2 Joueurs    ", "&?"};
   for (Language lang : {German, English, Spanish, French}) {
     RelabelMenus(lang);
     EXPECT_EQ(g_language, lang);
@@ -148,15 +149,24 @@ TEST_F(MainMenu, RelabellingWritesTheLanguagesLabelsAndKeepsTheIdentifiers) {
       QAction* action;
       QString label;
     } relabelled[] = {
-        {&entry(0, 0), Tr(g_txtFileMenu, 0)},      {&entry(0, 4), Tr(g_txtFileMenu, 3)},
-        {&entry(1, 1), Tr(g_txtLevelMenu, 0)},     {&entry(1, 6), Tr(g_txtLevelMenu, 5)},
-        {&entry(1, 8), Tr(g_txtLevelMenu, 6)},     {&entry(2, 0), Tr(g_txtOptionsMenu, 0)},
-        {&entry(2, 4), Tr(g_txtOptionsMenu, 3)},   {&entry(2, 6), Tr(g_txtOptionsMenu, 4)},
-        {&entry(2, 7), Tr(g_txtOptionsMenu, 9)},   {&entry(2, 9), Tr(g_txtOptionsMenu, 5)},
-        {&entry(2, 12), Tr(g_txtOptionsMenu, 6)},  {EntryAt(ancient(), 0), Tr(g_txtOptionsMenu, 7)},
-        {EntryAt(ancient(), 1), Tr(g_txtOptionsMenu, 8)}, {&entry(2, 13), Tr(g_txtOptionsMenu, 10)},
-        {&entry(3, 1), Tr(g_txtLanguageMenu, 1)},  {&entry(4, 0), Tr(g_txtTwoPlayersMenu, 0)},
-        {&entry(5, 0), Tr(g_txtHelpMenu, 0)},      {&entry(5, 2), Tr(g_txtHelpMenu, 1)},
+        {&entry(0, 0), Tr(g_txtFileMenu, 0)},
+        {&entry(0, 4), Tr(g_txtFileMenu, 3)},
+        {&entry(1, 1), Tr(g_txtLevelMenu, 0)},
+        {&entry(1, 6), Tr(g_txtLevelMenu, 5)},
+        {&entry(1, 8), Tr(g_txtLevelMenu, 6)},
+        {&entry(2, 0), Tr(g_txtOptionsMenu, 0)},
+        {&entry(2, 4), Tr(g_txtOptionsMenu, 3)},
+        {&entry(2, 6), Tr(g_txtOptionsMenu, 4)},
+        {&entry(2, 7), Tr(g_txtOptionsMenu, 9)},
+        {&entry(2, 9), Tr(g_txtOptionsMenu, 5)},
+        {&entry(2, 12), Tr(g_txtOptionsMenu, 6)},
+        {EntryAt(ancient(), 0), Tr(g_txtOptionsMenu, 7)},
+        {EntryAt(ancient(), 1), Tr(g_txtOptionsMenu, 8)},
+        {&entry(2, 13), Tr(g_txtOptionsMenu, 10)},
+        {&entry(3, 1), Tr(g_txtLanguageMenu, 1)},
+        {&entry(4, 0), Tr(g_txtTwoPlayersMenu, 0)},
+        {&entry(5, 0), Tr(g_txtHelpMenu, 0)},
+        {&entry(5, 2), Tr(g_txtHelpMenu, 1)},
     };
     for (const auto& r : relabelled) EXPECT_EQ(r.action->text(), r.label) << lang;
     // The names that are the same in every language keep their resource labels.
@@ -197,12 +207,12 @@ TEST_F(MainMenu, StatesInAGameAgainstTheComputer) {
   for (int position = 1; position <= 6; ++position)  // the levels: only the current one checked
     EXPECT_EQ(EnabledChecked(menu(1), position), std::make_pair(true, position == 2));
   EXPECT_EQ(EnabledChecked(menu(1), 8), std::make_pair(true, false));  // Difficulty settings
-  EXPECT_FALSE(Enabled(menu(2), 0));  // nothing to take back
-  EXPECT_EQ(EnabledChecked(menu(2), 2), std::make_pair(true, true));  // the three toggles, on
+  EXPECT_FALSE(Enabled(menu(2), 0));                                   // nothing to take back
+  EXPECT_EQ(EnabledChecked(menu(2), 2), std::make_pair(true, true));   // the three toggles, on
   EXPECT_EQ(EnabledChecked(menu(2), 3), std::make_pair(true, true));
   EXPECT_EQ(EnabledChecked(menu(2), 4), std::make_pair(true, true));
   EXPECT_EQ(EnabledChecked(menu(2), 6), std::make_pair(false, false));  // "Boards :" heading
-  EXPECT_TRUE(Checked(menu(2), 7));                                      // Cascade, skin 3
+  EXPECT_TRUE(Checked(menu(2), 7));                                     // Cascade, skin 3
   EXPECT_FALSE(Checked(menu(2), 9));
   EXPECT_FALSE(Checked(ancient(), 0));
   for (int position = 0; position < 4; ++position) EXPECT_EQ(Checked(menu(3), position), position == 2);
@@ -242,8 +252,8 @@ TEST_F(MainMenu, LevelCommandsSetTheLevelAndTheStyleTermsOnly) {
     int level;
     char aggressivity;
     char defence;
-  } steps[] = {{6, 11, 'n', 'n'}, {1, 1, 'a', 'd'}, {2, 3, 'n', 'n'}, {4, 7, 'n', 'n'}, {1, 1, 'a', 'd'},
-               {5, 9, 'n', 'n'}};
+  } steps[] = {{6, 11, 'n', 'n'}, {1, 1, 'a', 'd'}, {2, 3, 'n', 'n'},
+               {4, 7, 'n', 'n'},  {1, 1, 'a', 'd'}, {5, 9, 'n', 'n'}};
   for (const auto& s : steps) {
     entry(1, s.position).trigger();
     EXPECT_EQ(game().m_level, s.level);
@@ -271,9 +281,10 @@ TEST_F(MainMenu, TogglesSkinsAndLanguagesChangeTheirFieldsOnly) {
   const struct {
     QAction* action;
     int skin;
-  } skins[] = {{EntryAt(ancient(), 0), 0}, {EntryAt(ancient(), 1), 1}, {&entry(2, 9), 2}, {&entry(2, 7), 3},
-               {&entry(2, 10), 4},         {EntryAt(tao(), 0), 5},      {&entry(2, 8), 6}, {EntryAt(tao(), 1), 7},
-               {&entry(2, 14), 8},         {&entry(2, 13), 9}};
+  } skins[] = {{EntryAt(ancient(), 0), 0}, {EntryAt(ancient(), 1), 1}, {&entry(2, 9), 2},
+               {&entry(2, 7), 3},          {&entry(2, 10), 4},         {EntryAt(tao(), 0), 5},
+               {&entry(2, 8), 6},          {EntryAt(tao(), 1), 7},     {&entry(2, 14), 8},
+               {&entry(2, 13), 9}};
   for (const auto& s : skins) {
     s.action->trigger();
     EXPECT_EQ(view().m_skin, s.skin);
@@ -304,9 +315,12 @@ TEST_F(MainMenu, DocumentKeysChangeOnlyTheTitleAndOtherKeysDoNothing) {
   m_frame.setWindowTitle("CORVANE");
   QTest::keyClick(&m_frame, Qt::Key_S, Qt::ControlModifier);  // no file is asked for or written
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  for (auto [key, modifier] : {std::pair{Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
-                               {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-                               {Qt::Key_F6, Qt::NoModifier}, {Qt::Key_Backspace, Qt::AltModifier}})
+  for (auto [key, modifier] : {std::pair{Qt::Key_Z, Qt::ControlModifier},
+                               {Qt::Key_X, Qt::ControlModifier},
+                               {Qt::Key_C, Qt::ControlModifier},
+                               {Qt::Key_V, Qt::ControlModifier},
+                               {Qt::Key_F6, Qt::NoModifier},
+                               {Qt::Key_Backspace, Qt::AltModifier}})
     QTest::keyClick(&m_frame, key, modifier);
   EXPECT_EQ(game().m_board, board);
   EXPECT_EQ(game().m_level, 5);
@@ -322,5 +336,6 @@ TEST_F(MainMenu, ControlOIsTheLoadGameCommand) {
   EXPECT_EQ(CommandIdOf(keys[0]), ID_LOAD_GAME);
   // The menu entries show no key: the labels stand as they are.
   for (QAction* title : bar().actions())
-    for (QAction* a : title->menu()->actions()) EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    for (QAction* a : title->menu()->actions())
+      EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
 }
