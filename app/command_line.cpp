@@ -8,3 +8,117 @@ QString CommandLinePath(const QString& rawCommandLine) {
     return rawCommandLine.mid(1, rawCommandLine.size() - 2);
   return rawCommandLine;
 }
+
+namespace {
+
+bool AllDigits(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text)
+    if (!c.isDigit()) return false;
+  return true;
+}
+
+// A port from 1 to 9999, or an error naming the option.
+bool ReadPort(const QString& option, const QString& text, int& port, QString& error) {
+  bool isNumber = false;
+  const int value = text.toInt(&isNumber);
+  if (!AllDigits(text) || !isNumber || value < InternetSettings::kMinPort ||
+      value > InternetSettings::kMaxPort) {
+    error =
+        QStringLiteral("%1: the port must be a whole number from 1 to 9999, not \"%2\".").arg(option, text);
+    return false;
+  }
+  port = value;
+  return true;
+}
+
+class OptionReader {
+ public:
+  explicit OptionReader(const QStringList& arguments) : m_args(arguments) {}
+
+  CommandLine Read() {
+    CommandLine line;
+    int at = 1;
+    while (at < m_args.size() && m_args[at].startsWith(QStringLiteral("--")) && line.error.isEmpty()) {
+      const QString option = m_args[at++];
+      if (option == QStringLiteral("--")) break;
+      if (option == QStringLiteral("--serve"))
+        Serve(line, at);
+      else if (option == QStringLiteral("--connect"))
+        Connect(line, at);
+      else if (option == QStringLiteral("--name"))
+        Name(line, at);
+      else
+        line.error = QStringLiteral("Unknown option \"%1\".").arg(option);
+    }
+    if (line.error.isEmpty() && line.nameGiven && !m_sideChosen)
+      line.error = QStringLiteral("--name goes with --serve or --connect.");
+    if (line.error.isEmpty() && m_sideChosen) line.internet = m_settings;
+    line.arguments = QStringList{m_args.value(0)} + m_args.mid(at);
+    return line;
+  }
+
+ private:
+  bool ChooseSide(CommandLine& line, char mode) {
+    if (m_sideChosen) {
+      line.error = QStringLiteral("Give one of --serve and --connect, once.");
+      return false;
+    }
+    m_sideChosen = true;
+    m_settings.mode = mode;
+    return true;
+  }
+
+  // The port is optional: the next argument is one when it is all digits.
+  void Serve(CommandLine& line, int& at) {
+    if (!ChooseSide(line, InternetSettings::kServer)) return;
+    if (at < m_args.size() && AllDigits(m_args[at]))
+      ReadPort(QStringLiteral("--serve"), m_args[at++], m_settings.port, line.error);
+  }
+
+  void Connect(CommandLine& line, int& at) {
+    if (!ChooseSide(line, InternetSettings::kClient)) return;
+    if (at >= m_args.size()) {
+      line.error = QStringLiteral("--connect needs the server's address, as in --connect 192.168.1.10:8080.");
+      return;
+    }
+    const QString target = m_args[at++];
+    const qsizetype colon = target.indexOf(QLatin1Char(':'));
+    const QString address = colon < 0 ? target : target.left(colon);
+    if (colon >= 0 &&
+        !ReadPort(QStringLiteral("--connect"), target.mid(colon + 1), m_settings.port, line.error))
+      return;
+    if (address.isEmpty() || address.size() > InternetSettings::kMaxAddressLength) {
+      line.error = QStringLiteral(
+                       "--connect: \"%1\" is not a server address (a dotted IPv4 address such as "
+                       "192.168.1.10).")
+                       .arg(address);
+      return;
+    }
+    m_settings.address = address;
+  }
+
+  void Name(CommandLine& line, int& at) {
+    if (at >= m_args.size()) {
+      line.error = QStringLiteral("--name needs a name.");
+      return;
+    }
+    const QString name = m_args[at++];
+    if (name.size() > InternetSettings::kMaxNameLength) {
+      line.error = QStringLiteral("--name: a name has at most 20 characters; \"%1\" has %2.")
+                       .arg(name)
+                       .arg(name.size());
+      return;
+    }
+    m_settings.name = name;
+    line.nameGiven = true;
+  }
+
+  const QStringList& m_args;
+  InternetSettings m_settings;
+  bool m_sideChosen = false;
+};
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) { return OptionReader(arguments).Read(); }

@@ -8,6 +8,7 @@
 #include "app/message_box.h"
 #include "app/relabel_menus.h"
 #include "game/saved_game.h"
+#include "net/ui/internet_game.h"
 #include "view/board_geometry.h"
 
 namespace {

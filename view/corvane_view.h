@@ -10,8 +10,12 @@
 #include "app/cmd_target.h"
 #include "app/localised_texts.h"
 #include "engine/game_state.h"
+#include "net/ui/internet_game_host.h"
 
-class CCorvane1View : public QWidget, public CCmdTarget {
+class CInternetGame;
+struct InternetSettings;
+
+class CCorvane1View : public QWidget, public CCmdTarget, public InternetGameHost {
   Q_OBJECT
 
  public:
@@ -46,6 +50,12 @@ class CCorvane1View : public QWidget, public CCmdTarget {
   void OnInternetGame();
   void OnGameRules();
 
+  // The internet game (net/ui/view_internet.cpp): the command is closed once one has
+  // been set up; the command line starts one the same way as the dialog's OK.
+  void OnUpdateInternetGame(CCmdUI* pUI) const;
+  void StartInternetGame(const InternetSettings& settings);
+  CInternetGame* internetGame() const { return m_internet.get(); }
+
   // Whether Go back to last move has a move to take back.
   bool HasMoveToTakeBack() const;
 
@@ -65,4 +75,13 @@ class CCorvane1View : public QWidget, public CCmdTarget {
   // The off-screen image of the logical surface, rebuilt by the next repaint after a
   // new game or a load; its creation relabels the menus in the current language.
   std::unique_ptr<QImage> m_pMemDC;
+
+  // InternetGameHost, for the internet game.
+  QWidget* ChatOwner() override { return this; }
+  const GameState& Game() const override { return m_game; }
+  bool CanBeginInternetGame() const override;
+  void BeginInternetGame(char humanColour, RemotePlayer& remote) override;
+  void RequestTurnStep() override;
+
+  std::unique_ptr<CInternetGame> m_internet;
 };

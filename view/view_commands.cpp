@@ -91,7 +91,8 @@ const std::array<Command, 30> kCommands = {{
     {ID_LANGUAGE_ENGLISH, RunLanguage<English>, UpdateLanguage<English>},
     {ID_LANGUAGE_SPANISH, RunLanguage<Spanish>, UpdateLanguage<Spanish>},
     {ID_LANGUAGE_FRENCH, RunLanguage<French>, UpdateLanguage<French>},
-    {ID_INTERNET_GAME, Run<&View::OnInternetGame>, NotInInternetGame},
+    {ID_INTERNET_GAME, Run<&View::OnInternetGame>,
+     [](const View& view, CCmdUI& ui) { view.OnUpdateInternetGame(&ui); }},
     {ID_GAME_RULES, Run<&View::OnGameRules>, nullptr},
 }};
 
@@ -167,10 +168,9 @@ void CCorvane1View::OnGameRules() {
   dlg.DoModal();
 }
 
-// The load and save dialogs, the take-back history and the internet game set-up
-// come with the game flow and the network; until then these commands do nothing.
+// The load and save dialogs and the take-back history come with the game flow;
+// until then these commands do nothing.
 void CCorvane1View::OnLoadGame() {}
 void CCorvane1View::OnSaveGame() {}
 void CCorvane1View::OnGoBack() {}
-void CCorvane1View::OnInternetGame() {}
 bool CCorvane1View::HasMoveToTakeBack() const { return false; }

@@ -1,0 +1,9 @@
+#pragma once
+// The internet game that the command line asks for, started as the set-up dialog's OK
+// starts one, once the main window is up; or a message about its malformed options.
+
+#include "app/command_line.h"
+
+class CCorvane1View;
+
+void StartFromCommandLine(CCorvane1View& view, const CommandLine& line);

@@ -1,0 +1,148 @@
+#include "net/ui/internet_setup_dlg.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "app/localised_texts.h"
+#include "app/message_box.h"
+#include "net/ui/net_texts.h"
+
+CInternetSetupDlg::CInternetSetupDlg(QWidget* parent) : CDialog(parent) { BuildControls(); }
+
+void CInternetSetupDlg::BuildControls() {
+  auto box = [this](int id, int across) {
+    auto* edit = new QLineEdit(this);
+    SetDlgItemId(edit, id);
+    edit->setFixedWidth(DialogUnits(across, 0).width());
+    return edit;
+  };
+  auto label = [this](int id) {
+    auto* text = new QLabel(this);
+    SetDlgItemId(text, id);
+    return text;
+  };
+
+  m_helpBox = new QPlainTextEdit(this);
+  SetDlgItemId(m_helpBox, IDC_HELP);
+  m_helpBox->setReadOnly(true);
+  m_helpBox->setFixedSize(DialogUnits(209, 62));
+
+  m_serverButton = new QRadioButton(this);
+  SetDlgItemId(m_serverButton, IDC_SERVER);
+  m_clientButton = new QRadioButton(this);
+  SetDlgItemId(m_clientButton, IDC_CLIENT);
+  // The handlers mark both buttons themselves.
+  m_serverButton->setAutoExclusive(false);
+  m_clientButton->setAutoExclusive(false);
+  connect(m_serverButton, &QRadioButton::clicked, this, &CInternetSetupDlg::OnServer);
+  connect(m_clientButton, &QRadioButton::clicked, this, &CInternetSetupDlg::OnClient);
+
+  m_addressBox = box(IDC_ADDRESS, 70);
+  m_portBox = box(IDC_PORT, 27);
+  m_portBox->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+  m_nameBox = box(IDC_NAME, 71);
+
+  auto* clientGroup = new QGroupBox(this);
+  auto* clientLayout = new QGridLayout(clientGroup);
+  clientLayout->addWidget(m_clientButton, 0, 0, 1, 2);
+  clientLayout->addWidget(label(IDC_ADDRESS_LABEL), 1, 0);
+  clientLayout->addWidget(m_addressBox, 1, 1);
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(label(IDC_PORT_LABEL), 0, 0);
+  fields->addWidget(m_portBox, 0, 1, Qt::AlignLeft);
+  fields->addWidget(label(IDC_NAME_LABEL), 1, 0);
+  fields->addWidget(m_nameBox, 1, 1, Qt::AlignLeft);
+  fields->setColumnStretch(2, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_helpBox);
+  layout->addWidget(m_serverButton);
+  layout->addWidget(clientGroup);
+  layout->addLayout(fields);
+  layout->addLayout(MakeOkCancelRow());
+}
+
+void CInternetSetupDlg::OnInitDialog() {
+  SetLabels();
+  m_mode = InternetSettings::kServer;
+  m_name = Tr(g_txtWhites, 0);
+  m_help.clear();
+  for (std::size_t item = 7; item <= 12; ++item) m_help += Tr(g_txtInternetDlg, item);
+  m_portBox->setText(QString::number(m_port));
+  m_addressBox->setText(m_address);
+  ShowMembers();
+  m_helpBox->setPlainText(m_help);
+}
+
+void CInternetSetupDlg::SetLabels() {
+  setWindowTitle(Tr(g_txtInternetDlg, 0));
+  m_serverButton->setText(Tr(g_txtInternetDlg, 1));
+  m_clientButton->setText(Tr(g_txtInternetDlg, 2));
+  GetDlgItem<QLabel>(IDC_ADDRESS_LABEL)->setText(Tr(g_txtInternetDlg, 3));
+  GetDlgItem<QLabel>(IDC_PORT_LABEL)->setText(Tr(g_txtInternetDlg, 4));
+  GetDlgItem<QLabel>(IDC_NAME_LABEL)->setText(Tr(g_txtInternetDlg, 5));
+  GetDlgItem<QPushButton>(IDOK)->setText(Tr(g_txtInternetDlg, 6));
+  GetDlgItem<QPushButton>(IDCANCEL)->setText(Tr(g_txtCancel, 0));
+}
+
+// The side, the name and the address box; the port and address keep what was typed.
+void CInternetSetupDlg::ShowMembers() {
+  const bool server = m_mode == InternetSettings::kServer;
+  m_nameBox->setText(m_name);
+  m_serverButton->setChecked(server);
+  m_clientButton->setChecked(!server);
+  m_addressBox->setEnabled(!server);  // the server needs no address
+}
+
+void CInternetSetupDlg::OnServer() { ChooseSide(InternetSettings::kServer); }
+void CInternetSetupDlg::OnClient() { ChooseSide(InternetSettings::kClient); }
+
+// Only the other side's default name gives way to this side's: a typed name stays.
+void CInternetSetupDlg::ChooseSide(char mode) {
+  m_mode = mode;
+  m_name = m_nameBox->text();
+  const QString whites = Tr(g_txtWhites, 0), blacks = Tr(g_txtBlacks, 0);
+  if (mode == InternetSettings::kServer && m_name == blacks) m_name = whites;
+  if (mode == InternetSettings::kClient && m_name == whites) m_name = blacks;
+  ShowMembers();
+}
+
+void CInternetSetupDlg::accept() {
+  bool isNumber = false;
+  const unsigned int port = m_portBox->text().toUInt(&isNumber);
+  if (!isNumber || port < InternetSettings::kMinPort || port > InternetSettings::kMaxPort)
+    return Refuse(m_portBox, PortRangeMessage());
+  const QString address = m_addressBox->text().trimmed();
+  if (address.size() > InternetSettings::kMaxAddressLength)
+    return Refuse(m_addressBox, TooManyCharactersMessage(InternetSettings::kMaxAddressLength));
+  if (m_nameBox->text().size() > InternetSettings::kMaxNameLength)
+    return Refuse(m_nameBox, TooManyCharactersMessage(InternetSettings::kMaxNameLength));
+  m_port = port;
+  m_address = address;
+  m_name = m_nameBox->text();
+  CDialog::accept();
+}
+
+void CInternetSetupDlg::Refuse(QLineEdit* box, const QString& message) {
+  ShowMessage(this, message, MessageKind::Warning);
+  box->setFocus();
+  box->selectAll();
+}
+
+InternetSettings CInternetSetupDlg::Settings() const {
+  InternetSettings settings;
+  settings.mode = m_mode;
+  settings.port = static_cast<int>(m_port);
+  settings.address = m_address;
+  settings.name = m_name;
+  return settings;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// What the tests of the internet game in the window share: a host window with a
+// game flow of its own on recorded seams, a wait that keeps the event loop running,
+// free ports, and a peer on raw sockets that knows nothing of our records.
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "flow_fakes.h"
+#include "net/ui/internet_game_host.h"
+
+// Runs the event loop until the condition holds; false after the time limit.
+bool WaitUntil(const std::function<bool()>& condition, int ms = 10000);
+
+// Runs the event loop for a while, for what must not happen.
+void RunEventsFor(int ms);
+
+// A loopback port that nothing listens on at the moment.
+int FreePort();
+
+// The window around an internet game: its game, its flow, and the turn step run for
+// every request, later, as a repaint would be.
+class TestHost : public InternetGameHost {
+ public:
+  TestHost();
+
+  QWidget* ChatOwner() override { return &window; }
+  const GameState& Game() const override { return game; }
+  bool CanBeginInternetGame() const override { return free; }
+  void BeginInternetGame(char humanColour, RemotePlayer& remote) override;
+  void RequestTurnStep() override;
+
+  // The repaint: the position drawn, then the turn step.
+  void Repaint();
+  // The local player's move entered with two clicks, and the repaints they ask for.
+  void Play(const Path& move);
+
+  QWidget window;
+  GameState game;
+  DisplayOptions options;
+  RecordingSeams world;
+  GameFlow flow{game, options, world.seams()};
+  bool free = true;  // no modal window, no turn under way
+  int beginnings = 0;
+};
+
+// The other program as a test writes it, byte by byte, on a plain TCP socket.
+class RawPeer {
+ public:
+  RawPeer() = default;
+  ~RawPeer();
+  RawPeer(const RawPeer&) = delete;
+  RawPeer& operator=(const RawPeer&) = delete;
+
+  // Listens on a loopback port; Accept then takes the one client.
+  int Listen();
+  bool Accept();
+  // Connects to a server on the loopback address.
+  bool Connect(int port);
+
+  void Send(const std::string& bytes);
+  // Receives exactly `count` bytes, or fewer if the connection ends or the wait is long.
+  std::string Receive(std::size_t count);
+  void Close();
+
+ private:
+  int m_listener = -1;
+  int m_socket = -1;
+};
+
+// A move record as the other program lays one out: "j", the counts, the pairs, zeros.
+std::string RawMoveRecord(std::initializer_list<std::pair<int, int>> squares,
+                          std::initializer_list<std::pair<int, int>> taken = {});
+// A text record: "m", the bytes, zeros up to 1024 bytes.
+std::string RawTextRecord(const std::string& bytes);
