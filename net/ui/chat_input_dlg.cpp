@@ -33,7 +33,7 @@ void CChatInputDlg::OnSendMessage() {
   const QString line = m_prefix + m_text;
   if (m_pChatLog != nullptr) {
     m_pChatLog->Append(line + QLatin1Char('\n'));
-    m_pChatLog->ScrollToNewest(CChatLogDlg::kLinesBackAfterSent);
+    m_pChatLog->ScrollToNewest();
   }
   const TextRecord record = EncodeTextRecord(ToWire(line));
   if (m_pLink != nullptr)

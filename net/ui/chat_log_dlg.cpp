@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 CChatLogDlg::CChatLogDlg(QWidget* owner) : CChatWindow(owner) {
   QFont logFont = font();
@@ -30,10 +29,7 @@ void CChatLogDlg::Append(const QString& text) {
 
 void CChatLogDlg::Refresh() { m_box->setPlainText(m_log); }
 
-// The scroll bar counts lines: its value is the line at the top, and the box ends with
-// the last line at the maximum, one page short of the line count.
-void CChatLogDlg::ScrollToNewest(int linesBack) {
+void CChatLogDlg::ScrollToNewest() {
   QScrollBar* bar = m_box->verticalScrollBar();
-  const int lastLine = bar->maximum() + bar->pageStep() - 1;
-  bar->setValue(std::clamp(lastLine - linesBack, 0, bar->maximum()));
+  bar->setValue(bar->maximum());
 }

@@ -18,20 +18,15 @@ class CChatLogDlg : public CChatWindow {
   explicit CChatLogDlg(QWidget* owner);
 
   static constexpr int IDC_LOG = 1018;
-  // How far back from the newest line the box shows after a received line, and after
-  // one's own line: the last lines of the conversation fill the box.
-  static constexpr int kLinesBackAfterReceived = 16;
-  static constexpr int kLinesBackAfterSent = 15;
 
   QString m_log;
 
   // Replaces the log, or appends to it, and refreshes the window.
   void SetLog(const QString& log);
   void Append(const QString& text);
-  // As scrolling the box to its last line and then back by so many lines: the top of
-  // the box shows the line that many before the last, or the box ends with the last
-  // line when that is as far as it can scroll.
-  void ScrollToNewest(int linesBack);
+  // After a line of the conversation: the box ends with the newest line, so the last
+  // lines of the conversation fill it, whatever the font makes of its height.
+  void ScrollToNewest();
 
   QPlainTextEdit* box() const { return m_box; }
 

@@ -104,7 +104,7 @@ void CInternetGame::OnConnected() {
 
 void CInternetGame::OnText(const std::string& cp1252) {
   m_log->Append(FromWire(cp1252) + QLatin1Char('\n'));
-  m_log->ScrollToNewest(CChatLogDlg::kLinesBackAfterReceived);
+  m_log->ScrollToNewest();
 }
 
 void CInternetGame::OnClosed() {

@@ -34,7 +34,7 @@ std::optional<Path> CLinkRemotePlayer::TakeArrivedMove() {
       return move;
     }
     m_log.Append(InvalidMoveReceivedLine());
-    m_log.ScrollToNewest(CChatLogDlg::kLinesBackAfterReceived);
+    m_log.ScrollToNewest();
   }
   return std::nullopt;
 }

@@ -47,6 +47,21 @@ int FreePort() {
   return ntohs(a.sin_port);
 }
 
+int FreeDialogPort() {
+  static int next = 5000 + static_cast<int>(::getpid() % 4000);
+  for (int tries = 0; tries < 5000; ++tries) {
+    const int port = next;
+    next = next >= 9999 ? 2000 : next + 1;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a = Loopback(port);
+    a.sin_addr.s_addr = htonl(INADDR_ANY);  // where the server listens
+    const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    if (free) return port;
+  }
+  return 0;
+}
+
 TestHost::TestHost() {
   flow.SetTexts(EnglishEndTexts());
   options.m_lightMoveOn = false;
@@ -84,9 +99,9 @@ RawPeer::~RawPeer() {
   if (m_listener >= 0) ::close(m_listener);
 }
 
-int RawPeer::Listen() {
+int RawPeer::Listen(int port) {
   m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a = Loopback(0);
+  sockaddr_in a = Loopback(port);
   ::bind(m_listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
   ::listen(m_listener, 1);
   socklen_t size = sizeof a;

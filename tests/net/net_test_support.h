@@ -18,6 +18,8 @@ void RunEventsFor(int ms);
 
 // A loopback port that nothing listens on at the moment.
 int FreePort();
+// The same among the ports the set-up dialog takes (1 to 9999).
+int FreeDialogPort();
 
 // The window around an internet game: its game, its flow, and the turn step run for
 // every request, later, as a repaint would be.
@@ -53,8 +55,9 @@ class RawPeer {
   RawPeer(const RawPeer&) = delete;
   RawPeer& operator=(const RawPeer&) = delete;
 
-  // Listens on a loopback port; Accept then takes the one client.
-  int Listen();
+  // Listens on a loopback port (any free one by default) and returns it; Accept then
+  // takes the one client.
+  int Listen(int port = 0);
   bool Accept();
   // Connects to a server on the loopback address.
   bool Connect(int port);

@@ -1,0 +1,81 @@
+// The command-line options that start an internet game.
+
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace {
+
+QStringList Args(std::initializer_list<const char*> words) {
+  QStringList list{QStringLiteral("corvane")};
+  for (const char* w : words) list << QString::fromUtf8(w);
+  return list;
+}
+
+}  // namespace
+
+TEST(CommandLineOptions, StartAServerOrAClient) {
+  const struct {
+    std::initializer_list<const char*> args;
+    char mode;
+    int port;
+    const char* address;
+    const char* name;  // null: the side's default
+    const char* rest;
+  } cases[] = {
+      {{"--serve"}, 's', 8080, "192.168.1.10", nullptr, ""},
+      {{"--serve", "9000", "--name", "Ann"}, 's', 9000, "192.168.1.10", "Ann", ""},
+      {{"--connect", "10.0.0.7"}, 'c', 8080, "10.0.0.7", nullptr, ""},
+      {{"--name", "Bob Ray", "--connect", "127.0.0.1:4321"}, 'c', 4321, "127.0.0.1", "Bob Ray", ""},
+      {{"--serve", "my", "game.cvn"}, 's', 8080, "192.168.1.10", nullptr, "my game.cvn"},
+      {{"--serve", "--", "--odd.cvn"}, 's', 8080, "192.168.1.10", nullptr, "--odd.cvn"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(Args(c.args));
+    const std::string what = RawCommandLine(Args(c.args)).toStdString();
+    ASSERT_TRUE(line.error.isEmpty()) << what << ": " << line.error.toStdString();
+    ASSERT_TRUE(line.internet.has_value()) << what;
+    EXPECT_EQ(line.internet->mode, c.mode) << what;
+    EXPECT_EQ(line.internet->port, c.port) << what;
+    EXPECT_EQ(line.internet->address, c.address) << what;
+    EXPECT_EQ(line.nameGiven, c.name != nullptr) << what;
+    if (c.name != nullptr) {
+      EXPECT_EQ(line.internet->name, c.name) << what;
+    }
+    EXPECT_EQ(RawCommandLine(line.arguments), c.rest) << what;
+  }
+}
+
+TEST(CommandLineOptions, WithoutOptionsEverythingIsTheSavedGame) {
+  const CommandLine line = ParseCommandLine(Args({"/home/ann/My", "Game.cvn"}));
+  EXPECT_TRUE(line.error.isEmpty());
+  EXPECT_FALSE(line.internet.has_value());
+  EXPECT_EQ(RawCommandLine(line.arguments), "/home/ann/My Game.cvn");
+}
+
+TEST(CommandLineOptions, MalformedOptionsAreSaidPlainlyAndStartNoGame) {
+  const struct {
+    std::initializer_list<const char*> args;
+    const char* mention;
+  } cases[] = {
+      {{"--serve", "0"}, "1 to 9999"},
+      {{"--serve", "10000"}, "1 to 9999"},
+      {{"--connect"}, "address"},
+      {{"--connect", "10.0.0.7:"}, "1 to 9999"},
+      {{"--connect", "10.0.0.7:80x"}, "80x"},
+      {{"--connect", ":8080"}, "address"},
+      {{"--connect", "192.168.100.1000"}, "192.168.100.1000"},
+      {{"--serve", "--connect", "10.0.0.7"}, "once"},
+      {{"--name"}, "name"},
+      {{"--name", "a name of twenty-one!", "--serve"}, "20"},
+      {{"--name", "Ann"}, "--serve or --connect"},
+      {{"--port", "8080"}, "--port"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(Args(c.args));
+    const std::string what = RawCommandLine(Args(c.args)).toStdString();
+    EXPECT_TRUE(line.error.contains(QString::fromUtf8(c.mention)))
+        << what << ": " << line.error.toStdString();
+    EXPECT_FALSE(line.internet.has_value()) << what;
+  }
+}
