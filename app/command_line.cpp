@@ -36,25 +36,28 @@ class OptionReader {
  public:
   explicit OptionReader(const QStringList& arguments) : m_args(arguments) {}
 
+  // Our options may stand anywhere before a "--"; everything else is kept, in order,
+  // for the toolkit's options and the saved game.
   CommandLine Read() {
     CommandLine line;
+    line.arguments << m_args.value(0);
     int at = 1;
-    while (at < m_args.size() && m_args[at].startsWith(QStringLiteral("--")) && line.error.isEmpty()) {
-      const QString option = m_args[at++];
-      if (option == QStringLiteral("--")) break;
-      if (option == QStringLiteral("--serve"))
+    while (at < m_args.size() && line.error.isEmpty()) {
+      const QString argument = m_args[at++];
+      if (argument == QStringLiteral("--")) break;
+      if (argument == QStringLiteral("--serve"))
         Serve(line, at);
-      else if (option == QStringLiteral("--connect"))
+      else if (argument == QStringLiteral("--connect"))
         Connect(line, at);
-      else if (option == QStringLiteral("--name"))
+      else if (argument == QStringLiteral("--name"))
         Name(line, at);
       else
-        line.error = QStringLiteral("Unknown option \"%1\".").arg(option);
+        line.arguments << argument;
     }
+    line.arguments << m_args.mid(at);
     if (line.error.isEmpty() && line.nameGiven && !m_sideChosen)
       line.error = QStringLiteral("--name goes with --serve or --connect.");
     if (line.error.isEmpty() && m_sideChosen) line.internet = m_settings;
-    line.arguments = QStringList{m_args.value(0)} + m_args.mid(at);
     return line;
   }
 
@@ -122,3 +125,16 @@ class OptionReader {
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) { return OptionReader(arguments).Read(); }
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList list;
+  for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+  return list;
+}
+
+ArgumentVector::ArgumentVector(const QStringList& arguments) {
+  for (const QString& argument : arguments) m_bytes.push_back(argument.toLocal8Bit());
+  for (QByteArray& bytes : m_bytes) m_pointers.push_back(bytes.data());
+  m_pointers.push_back(nullptr);
+  m_count = static_cast<int>(m_bytes.size());
+}

@@ -7,15 +7,19 @@
 // launcher that quotes the path leaves it) loses the two quotes; any other is the path
 // as it stands.
 //
-// For shortcuts and scripts an internet game can be started without its dialog:
+// For shortcuts and scripts an internet game can be started without its dialog, with
+// these options anywhere before a "--":
 //   --serve [PORT]            be the server, playing white, on PORT (8080 if none)
 //   --connect ADDRESS[:PORT]  be the client, playing black, of the server at ADDRESS
 //   --name NAME               the name shown in the chat ("WHITES" or "BLACKS" if none)
-// "--" ends the options, for a saved game whose name begins with two dashes.
+// "--" ends them, for a saved game whose name is one of them. They are read before the
+// toolkit sees the command line, which under X11 would take --name for itself.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "net/ui/internet_settings.h"
 
@@ -26,11 +30,28 @@ QString RawCommandLine(const QStringList& arguments);
 QString CommandLinePath(const QString& rawCommandLine);
 
 struct CommandLine {
-  QStringList arguments;  // the program's name and the arguments after the options
+  QStringList arguments;  // the program's name and the other arguments, in order
   std::optional<InternetSettings> internet;
   bool nameGiven = false;  // otherwise the side's default name, in the current language
   QString error;           // a malformed option, said plainly; then there is no internet game
 };
 
-// Takes the options off the front of the arguments (the program's name first).
+// Takes the options out of the arguments (the program's name first).
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The arguments that main() receives, as text.
+QStringList ArgumentsOf(int argc, char** argv);
+
+// Arguments as main() receives them, for the toolkit's application object, which keeps
+// them for its lifetime.
+class ArgumentVector {
+ public:
+  explicit ArgumentVector(const QStringList& arguments);
+  int& count() { return m_count; }
+  char** values() { return m_pointers.data(); }
+
+ private:
+  std::vector<QByteArray> m_bytes;
+  std::vector<char*> m_pointers;
+  int m_count = 0;
+};

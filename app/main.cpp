@@ -7,13 +7,14 @@
 #include "view/corvane_view.h"
 
 int main(int argc, char** argv) {
-  QApplication qtApp(argc, argv);
+  const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+  ArgumentVector rest(line.arguments);
+  QApplication qtApp(rest.count(), rest.values());
   QApplication::setApplicationName(QStringLiteral("corvane"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.5"));
   QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));
-  const CommandLine line = ParseCommandLine(QApplication::arguments());
   CCorvane1App app;
-  if (!app.InitInstance(RawCommandLine(line.arguments))) return 0;
+  if (!app.InitInstance(RawCommandLine(QApplication::arguments()))) return 0;
   StartFromCommandLine(*app.mainWindow()->view(), line);
   return QApplication::exec();
 }

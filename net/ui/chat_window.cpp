@@ -5,7 +5,8 @@
 CChatWindow::CChatWindow(QWidget* owner) : CDialog(owner) {
   setModal(false);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(QString());
+  // A blank: with no title at all the desktop shows the program's name instead.
+  setWindowTitle(QStringLiteral(" "));
 }
 
 void CChatWindow::closeEvent(QCloseEvent* event) { event->ignore(); }

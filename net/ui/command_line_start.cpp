@@ -1,22 +1,43 @@
 #include "net/ui/command_line_start.h"
 
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <functional>
 
 #include "app/localised_texts.h"
 #include "app/message_box.h"
 #include "view/corvane_view.h"
 
+namespace {
+
+constexpr int kShownPollMs = 20;
+
+// The chat windows are placed beside the view, and a message box over the main window:
+// both wait until the window manager has shown the main window at its size.
+void WhenShown(QWidget& view, std::function<void()> then) {
+  auto* timer = new QTimer(&view);
+  QObject::connect(timer, &QTimer::timeout, &view, [timer, &view, then = std::move(then)] {
+    const QWindow* handle = view.window()->windowHandle();
+    if (handle == nullptr || !handle->isExposed()) return;
+    timer->stop();
+    timer->deleteLater();
+    then();
+  });
+  timer->start(kShownPollMs);
+}
+
+}  // namespace
+
 void StartFromCommandLine(CCorvane1View& view, const CommandLine& line) {
   if (!line.error.isEmpty()) {
     // Said on the terminal too, for the script that started the program.
     std::fprintf(stderr, "corvane: %s\n", qPrintable(line.error));
-    QTimer::singleShot(
-        0, &view, [&view, error = line.error] { ShowMessage(view.window(), error, MessageKind::Warning); });
+    WhenShown(view, [&view, error = line.error] { ShowMessage(view.window(), error, MessageKind::Warning); });
     return;
   }
   if (!line.internet) return;
   InternetSettings settings = *line.internet;
   if (!line.nameGiven) settings.name = Tr(settings.isServer() ? g_txtWhites : g_txtBlacks, 0);
-  QTimer::singleShot(0, &view, [&view, settings] { view.StartInternetGame(settings); });
+  WhenShown(view, [&view, settings] { view.StartInternetGame(settings); });
 }

@@ -51,7 +51,7 @@ TEST(ChatWindows, OpenBesideTheViewWithoutCloseBoxesAndStay) {
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->parentWidget(), &host.window);  // owned by the view
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(w->windowTitle().isEmpty());
+    EXPECT_TRUE(w->windowTitle().trimmed().isEmpty());
     EXPECT_FALSE(w->close());  // nothing closes them
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_TRUE(w->isVisible());

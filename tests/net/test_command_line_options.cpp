@@ -29,6 +29,19 @@ TEST(CommandLineOptions, StartAServerOrAClient) {
       {{"--name", "Bob Ray", "--connect", "127.0.0.1:4321"}, 'c', 4321, "127.0.0.1", "Bob Ray", ""},
       {{"--serve", "my", "game.cvn"}, 's', 8080, "192.168.1.10", nullptr, "my game.cvn"},
       {{"--serve", "--", "--odd.cvn"}, 's', 8080, "192.168.1.10", nullptr, "--odd.cvn"},
+      // Options anywhere; the toolkit's own and the saved game stay in their order.
+      {{"-style", "fusion", "My", "--connect", "10.0.0.7", "Game.cvn", "--name", "Zoë"},
+       'c',
+       8080,
+       "10.0.0.7",
+       "Zoë",
+       "-style fusion My Game.cvn"},
+      {{"--platform", "offscreen", "--serve", "--", "--name"},
+       's',
+       8080,
+       "192.168.1.10",
+       nullptr,
+       "--platform offscreen --name"},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(Args(c.args));
@@ -46,11 +59,17 @@ TEST(CommandLineOptions, StartAServerOrAClient) {
   }
 }
 
-TEST(CommandLineOptions, WithoutOptionsEverythingIsTheSavedGame) {
-  const CommandLine line = ParseCommandLine(Args({"/home/ann/My", "Game.cvn"}));
+TEST(CommandLineOptions, WithoutOurOptionsEverythingIsKept) {
+  const CommandLine line = ParseCommandLine(Args({"/home/ann/My", "Game.cvn", "--port", "-name"}));
   EXPECT_TRUE(line.error.isEmpty());
   EXPECT_FALSE(line.internet.has_value());
-  EXPECT_EQ(RawCommandLine(line.arguments), "/home/ann/My Game.cvn");
+  EXPECT_EQ(RawCommandLine(line.arguments), "/home/ann/My Game.cvn --port -name");
+  ArgumentVector vector(line.arguments);
+  ASSERT_EQ(vector.count(), 5);
+  EXPECT_STREQ(vector.values()[0], "corvane");
+  EXPECT_STREQ(vector.values()[2], "Game.cvn");
+  EXPECT_EQ(vector.values()[5], nullptr);
+  EXPECT_EQ(ArgumentsOf(vector.count(), vector.values()), line.arguments);
 }
 
 TEST(CommandLineOptions, MalformedOptionsAreSaidPlainlyAndStartNoGame) {
@@ -69,7 +88,6 @@ TEST(CommandLineOptions, MalformedOptionsAreSaidPlainlyAndStartNoGame) {
       {{"--name"}, "name"},
       {{"--name", "a name of twenty-one!", "--serve"}, "20"},
       {{"--name", "Ann"}, "--serve or --connect"},
-      {{"--port", "8080"}, "--port"},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(Args(c.args));

@@ -13,6 +13,7 @@
 #include "app/main_frame.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
+#include "net/ui/command_line_start.h"
 #include "net/ui/internet_game.h"
 #include "net/ui/internet_setup_dlg.h"
 #include "net_test_support.h"
@@ -106,4 +107,19 @@ TEST_F(InternetCommand, APortInUseIsNamedAndTheCommandStaysOpen) {
   EXPECT_TRUE(view().findChildren<CChatLogDlg*>().isEmpty());
   EXPECT_TRUE(Enabled(ID_INTERNET_GAME));
   EXPECT_EQ(view().m_game.m_gameMode, 1);
+}
+
+// The command line takes the same road as the dialog's OK, once the window is shown.
+TEST_F(InternetCommand, TheCommandLineStartsTheGameOfItsOptions) {
+  RawPeer server;
+  const int port = server.Listen(FreeDialogPort());
+  const QStringList args = {"corvane", "--connect", QStringLiteral("127.0.0.1:%1").arg(port), "--name",
+                            QString::fromUtf8("Zoë")};
+  StartFromCommandLine(view(), ParseCommandLine(args));
+  ASSERT_TRUE(WaitUntil([&] { return view().internetGame() != nullptr; }));
+  EXPECT_EQ(view().internetGame()->chatInput().m_prefix, QString::fromUtf8("Zoë>> "));
+  EXPECT_EQ(view().m_game.m_humanColour, kBlack);
+  ASSERT_TRUE(server.Accept());
+  view().internetGame()->chatInput().OnSendMessage();
+  EXPECT_EQ(server.Receive(1024).substr(0, 8), "mZo\xEB>>  ");
 }
