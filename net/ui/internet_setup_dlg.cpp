@@ -1,5 +1,6 @@
 #include "net/ui/internet_setup_dlg.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/localised_texts.h"
 #include "app/message_box.h"
@@ -32,7 +35,8 @@ void CInternetSetupDlg::BuildControls() {
   m_helpBox = new QPlainTextEdit(this);
   SetDlgItemId(m_helpBox, IDC_HELP);
   m_helpBox->setReadOnly(true);
-  m_helpBox->setFixedSize(DialogUnits(209, 62));
+  m_helpBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_helpBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   m_serverButton = new QRadioButton(this);
   SetDlgItemId(m_serverButton, IDC_SERVER);
@@ -81,6 +85,21 @@ void CInternetSetupDlg::OnInitDialog() {
   m_addressBox->setText(m_address);
   ShowMembers();
   m_helpBox->setPlainText(m_help);
+  FitHelpBox();
+}
+
+// The help's lines are laid out by hand: the box grows to show each on one line.
+void CInternetSetupDlg::FitHelpBox() {
+  const QFontMetrics metrics(m_helpBox->font());
+  const QStringList lines = m_help.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int margins =
+      2 * (m_helpBox->frameWidth() + static_cast<int>(m_helpBox->document()->documentMargin()));
+  const QSize least = DialogUnits(209, 62);
+  m_helpBox->setFixedSize(
+      std::max(least.width(), widest + margins + 2 * metrics.averageCharWidth()),
+      std::max(least.height(), static_cast<int>(lines.size()) * metrics.lineSpacing() + margins));
 }
 
 void CInternetSetupDlg::SetLabels() {
