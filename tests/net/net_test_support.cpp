@@ -86,7 +86,7 @@ void TestHost::Repaint() {
   flow.RunTurn();
 }
 
-void TestHost::Play(const Path& move) {
+void TestHost::Play(Path move) {
   const ViewSize view{800, 520};
   flow.OnLButtonDown(PixelOf(move.squares.front(), view), view);
   if (world.m_repaintRequested) Repaint();

@@ -36,7 +36,7 @@ class TestHost : public InternetGameHost {
   // The repaint: the position drawn, then the turn step.
   void Repaint();
   // The local player's move entered with two clicks, and the repaints they ask for.
-  void Play(const Path& move);
+  void Play(Path move);  // a copy: the legal moves are listed again meanwhile
 
   QWidget window;
   GameState game;
