@@ -1,0 +1,56 @@
+#include "textures.h"
+
+#include "noise.h"
+#include "random.h"
+
+namespace art {
+
+Rgb Ramp::operator()(double t) const
+{
+    if (t <= m_stops.front().first) return m_stops.front().second;
+    for (std::size_t i = 1; i < m_stops.size(); ++i) {
+        if (t <= m_stops[i].first) {
+            const auto& [t0, c0] = m_stops[i - 1];
+            const auto& [t1, c1] = m_stops[i];
+            return Mix(c0, c1, (t - t0) / (t1 - t0));
+        }
+    }
+    return m_stops.back().second;
+}
+
+double Caustics(Vec2 p, double scale, std::uint32_t seed)
+{
+    // Warp the plane, then take the borders of cells: they look like the net of light under waves.
+    const double wx = p.x / scale + 0.6 * (Fbm(p.x / (2.3 * scale), p.y / (2.3 * scale), 3, seed) - 0.5);
+    const double wy = p.y / scale + 0.6 * (Fbm(p.x / (2.3 * scale) + 7.1, p.y / (2.3 * scale) + 3.3, 3, seed + 1u) - 0.5);
+    const Cells c = Worley(wx, wy, seed + 2u, 0.9);
+    const double edge = c.f2 - c.f1;
+    return 1.0 - Smoothstep(0.0, 0.16, edge);
+}
+
+double WoodGrain(Vec2 p, double spacing, std::uint32_t seed)
+{
+    const double warp = 3.0 * Fbm(p.x / 90.0, p.y / 22.0, 4, seed) + 0.6 * Fbm(p.x / 12.0, p.y / 6.0, 2, seed + 5u);
+    const double t = Fract(p.y / spacing + warp);
+    // Late wood: a sharp dark line at the end of each year's growth.
+    return Smoothstep(0.55, 0.95, t) * (1.0 - Smoothstep(0.95, 1.0, t)) + 0.25 * Fbm(p.x / 3.0, p.y / 40.0, 2, seed + 9u);
+}
+
+double WoodRings(Vec2 p, Vec2 centre, double spacing, std::uint32_t seed)
+{
+    const Vec2 d = p - centre;
+    const double r = Length(d) + 1.5 * Fbm(p.x / 6.0, p.y / 6.0, 3, seed);
+    const double t = Fract(r / spacing);
+    return Smoothstep(0.6, 0.92, t) * (1.0 - Smoothstep(0.92, 1.0, t));
+}
+
+double MarbleVeins(Vec2 p, double scale, std::uint32_t seed)
+{
+    const double f = Fbm(p.x / scale, p.y / scale, 5, seed);
+    const double v = std::fabs(Sin((p.x + p.y * 0.6) / scale * 2.0 + 9.0 * f));
+    return Pow(1.0 - v, 6.0);
+}
+
+double Speckle(int x, int y, std::uint32_t seed) { return 2.0 * HashUnit(x, y, seed) - 1.0; }
+
+}  // namespace art
