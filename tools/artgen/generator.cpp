@@ -7,8 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include "cursors.h"
+#include "icons.h"
 #include "output.h"
+#include "png_writer.h"
 #include "skins.h"
+#include "sounds.h"
 
 namespace art {
 namespace {
@@ -24,9 +28,36 @@ Job SkinJob(std::vector<Bitmap> (*make)())
     };
 }
 
+Job SoundJob(const SoundMaker& maker)
+{
+    return [maker](const std::string& folder) {
+        return WriteFile(folder + "/sounds/" + maker.name + ".wav", EncodeWav(maker.make()));
+    };
+}
+
+bool WriteCursors(const std::string& folder)
+{
+    bool ok = true;
+    std::string hotspots;
+    for (const Cursor& c : MakeCursors()) {
+        ok = WriteRgbaPng(folder + "/cursors/" + std::to_string(c.id) + ".png", c.image) && ok;
+        hotspots += std::to_string(c.id) + " " + std::to_string(c.hotX) + " " + std::to_string(c.hotY) + "\n";
+    }
+    return WriteFile(folder + "/cursors/hotspots.txt", std::vector<std::uint8_t>(hotspots.begin(), hotspots.end())) && ok;
+}
+
+Job IconJob(int id)
+{
+    return [id](const std::string& folder) {
+        return WriteRgbaPng(folder + "/icons/" + std::to_string(id) + ".png", MakeIcon(id));
+    };
+}
+
 std::vector<Job> Jobs()
 {
-    return {SkinJob(MakeCascade)};
+    std::vector<Job> jobs = {SkinJob(MakeCascade), WriteCursors, IconJob(128), IconJob(129)};
+    for (const SoundMaker& maker : SoundMakers()) jobs.push_back(SoundJob(maker));
+    return jobs;
 }
 
 }  // namespace

@@ -12,12 +12,13 @@ double Bump(double x, double centre, double width)
 // Height of the face at relative radius rho (0 centre, 1 rim), in pixels.
 double Height(Profile profile, double rho, double radius)
 {
+    const double scale = radius / 14.5;  // the relief was drawn for a man of 37-pixel squares
     switch (profile) {
     case Profile::Classic:
-        return 1.8 * (1.0 - Smoothstep(0.86, 1.0, rho)) + 0.9 * Smoothstep(0.64, 0.72, rho) -
-               0.45 * Bump(rho, 0.42, 0.06) - 0.3 * Bump(rho, 0.22, 0.05);
+        return scale * (1.8 * (1.0 - Smoothstep(0.86, 1.0, rho)) + 0.9 * Smoothstep(0.64, 0.72, rho) -
+                        0.45 * Bump(rho, 0.42, 0.06) - 0.3 * Bump(rho, 0.22, 0.05));
     case Profile::Coin:
-        return 1.6 * (1.0 - Smoothstep(0.84, 1.0, rho)) - 0.5 * Bump(rho, 0.76, 0.04);
+        return scale * (1.6 * (1.0 - Smoothstep(0.84, 1.0, rho)) - 0.5 * Bump(rho, 0.76, 0.04));
     case Profile::Dome: {
         const double q = std::max(0.0, 1.0 - rho * rho);
         return 0.32 * radius * std::sqrt(q);

@@ -124,7 +124,9 @@ Image Square(int size, bool dark)
     return image;
 }
 
-PieceLook Pearl(bool white)
+}  // namespace
+
+PieceLook CascadePiece(bool white)
 {
     PieceLook look;
     EmbossStyle gold;
@@ -154,8 +156,6 @@ PieceLook Pearl(bool white)
     return look;
 }
 
-}  // namespace
-
 std::vector<Bitmap> MakeCascade()
 {
     SkinDesign design;
@@ -163,8 +163,8 @@ std::vector<Bitmap> MakeCascade()
     design.frame = Frame;
     design.light = [](int size) { return Square(size, false); };
     design.dark = [](int size) { return Square(size, true); };
-    design.white = Pearl(true);
-    design.black = Pearl(false);
+    design.white = CascadePiece(true);
+    design.black = CascadePiece(false);
     return BuildSkin(SkinTable()[3], design);
 }
 

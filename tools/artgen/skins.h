@@ -16,4 +16,7 @@ std::vector<Bitmap> MakeSipan();     // 6
 std::vector<Bitmap> MakeTessaline(); // 8
 std::vector<Bitmap> MakeMarizel();   // 9
 
+// The default skin's pearl (white) and black-pearl men, also used by the icons.
+PieceLook CascadePiece(bool white);
+
 }  // namespace art
