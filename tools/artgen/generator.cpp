@@ -55,7 +55,7 @@ Job IconJob(int id)
 
 std::vector<Job> Jobs()
 {
-    std::vector<Job> jobs = {SkinJob(MakeCascade), WriteCursors, IconJob(128), IconJob(129)};
+    std::vector<Job> jobs = {SkinJob(MakeSylvan), SkinJob(MakeCascade), SkinJob(MakeXiaTiaoqi), WriteCursors, IconJob(128), IconJob(129)};
     for (const SoundMaker& maker : SoundMakers()) jobs.push_back(SoundJob(maker));
     return jobs;
 }

@@ -18,9 +18,10 @@ struct Relief {
 };
 
 // Paints the region sdf < 0 with the colours of albedo, shaded as a surface raised by its bevel.
-void PaintRelief(Image& image, const Sdf& sdf, const Albedo& albedo, const Relief& relief, double opacity = 1.0);
+void PaintRelief(Image& image, const Sdf& sdf, const Albedo& albedo, const Relief& relief, double opacity = 1.0,
+                 Bounds bounds = {});
 
 // A soft shadow of the region sdf < 0, cast toward the lower right.
-void PaintShadow(Image& image, const Sdf& sdf, Vec2 offset, double softness, double strength);
+void PaintShadow(Image& image, const Sdf& sdf, Vec2 offset, double softness, double strength, Bounds bounds = {});
 
 }  // namespace art

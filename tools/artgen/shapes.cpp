@@ -2,6 +2,13 @@
 
 namespace art {
 
+double SdPolyline(Vec2 p, const std::vector<Vec2>& points)
+{
+    double d = 1e9;
+    for (std::size_t i = 1; i < points.size(); ++i) d = std::min(d, SdSegment(p, points[i - 1], points[i]));
+    return d;
+}
+
 double SdPolygon(Vec2 p, const std::vector<Vec2>& v)
 {
     const std::size_t n = v.size();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "image.h"
@@ -48,29 +49,45 @@ inline double SdSegment(Vec2 p, Vec2 a, Vec2 b)
     return Length(pa - ba * h);
 }
 
+// Distance to an open line through the points.
+double SdPolyline(Vec2 p, const std::vector<Vec2>& points);
+
 // A closed polygon given by its corners, in either turning direction.
 double SdPolygon(Vec2 p, const std::vector<Vec2>& corners);
 
 // The antialiased coverage of a pixel whose centre lies at signed distance d.
 inline double Coverage(double d) { return Clamp(0.5 - d); }
 
-// Paints the shape sdf(p) < 0 over the picture; shade(p, d) gives the paint (an Rgb, or an Rgba with an
-// opacity of its own). Only the rectangle [x0, x1) x [y0, y1) is visited, by default the whole picture.
-template <class Sdf, class Shade>
-void Paint(Image& image, Sdf sdf, Shade shade, double opacity = 1.0, int x0 = 0, int y0 = 0, int x1 = 1 << 20,
-           int y1 = 1 << 20)
+// A rectangle of pixels [x0, x1) x [y0, y1) to which painting is limited, to save time on large
+// pictures; by default everything.
+struct Bounds {
+    int x0 = 0, y0 = 0, x1 = 1 << 20, y1 = 1 << 20;
+};
+
+// The pixels within `margin` of the circle (c, r).
+inline Bounds Around(Vec2 c, double r, double margin = 3.0)
 {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, image.Width());
-    y1 = std::min(y1, image.Height());
+    const double e = r + margin;
+    return {static_cast<int>(std::floor(c.x - e)), static_cast<int>(std::floor(c.y - e)),
+            static_cast<int>(std::ceil(c.x + e)) + 1, static_cast<int>(std::ceil(c.y + e)) + 1};
+}
+
+// Paints the shape sdf(p) < 0 over the picture; shade(p, d) or shade(p) gives the paint (an Rgb, or an
+// Rgba with an opacity of its own). Only the pixels within `bounds` are visited.
+template <class Sdf, class Shade>
+void Paint(Image& image, Sdf sdf, Shade shade, double opacity = 1.0, Bounds bounds = {})
+{
+    const int x0 = std::max(bounds.x0, 0), y0 = std::max(bounds.y0, 0);
+    const int x1 = std::min(bounds.x1, image.Width()), y1 = std::min(bounds.y1, image.Height());
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const Vec2 p{x + 0.5, y + 0.5};
             const double d = sdf(p);
             const double cover = Coverage(d);
             if (cover <= 0.0) continue;
-            const Rgba paint = shade(p, d);
+            Rgba paint;
+            if constexpr (std::is_invocable_v<Shade, Vec2, double>) paint = shade(p, d);
+            else paint = shade(p);
             image.Blend(x, y, paint.c, paint.a * cover * opacity);
         }
     }

@@ -30,7 +30,7 @@ Image PieceOnSquare(const Image& square, const PieceLook& look, bool king, const
     return out;
 }
 
-Image CapturedPiece(const PieceLook& look, bool king, MaskColour mask, Rgb under)
+Image CapturedPiece(const PieceLook& look, bool king, MaskColour mask, std::optional<Rgb> under)
 {
     PieceGeometry g;
     g.centre = {16.0, king ? 15.5 : 14.5};
@@ -54,8 +54,8 @@ Image CapturedPiece(const PieceLook& look, bool king, MaskColour mask, Rgb under
     for (int y = 0; y < out.Height(); ++y) {
         for (int x = 0; x < out.Width(); ++x) {
             const double a = piece.AlphaAt(x, y);
-            if (a < 0.3) continue;
-            out.At(x, y) = AvoidMask(Mix(under, piece.At(x, y), a), mask);
+            if (a < (under ? 0.3 : 0.5)) continue;
+            out.At(x, y) = AvoidMask(under ? Mix(*under, piece.At(x, y), a) : piece.At(x, y), mask);
         }
     }
     return out;
@@ -81,7 +81,8 @@ std::vector<Bitmap> BuildSkin(const SkinIds& ids, const SkinDesign& design, bool
     out.push_back(Plain(ids.whiteKing, PieceOnSquare(dark, design.white, true, design.geometry)));
     out.push_back(Plain(ids.blackMan, PieceOnSquare(dark, design.black, false, design.geometry)));
     out.push_back(Plain(ids.blackKing, PieceOnSquare(dark, design.black, true, design.geometry)));
-    const Rgb under = CapturedRowsColour(background);
+    const std::optional<Rgb> under =
+        design.hardCapturedEdges ? std::nullopt : std::optional<Rgb>(CapturedRowsColour(background));
     const PieceLook* looks[4] = {&design.white, &design.black, &design.white, &design.black};
     for (int i = 0; i < 4; ++i) {
         Bitmap taken = Plain(ids.taken[i], CapturedPiece(*looks[i], i >= 2, ids.masks[i], under));

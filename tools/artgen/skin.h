@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "image.h"
@@ -43,6 +44,9 @@ struct SkinDesign {
     std::function<Image(int size)> light, dark;           // squares
     PieceLook white, black;
     PieceGeometry geometry;
+    // Captured pieces are cut out with a hard edge instead of being blended toward the background of
+    // their rows (for skins whose captured pieces serve on two backgrounds).
+    bool hardCapturedEdges = false;
 };
 
 // The bitmaps of a skin with the usual sizes: background, frame, squares, pieces and captured pieces.
@@ -53,8 +57,9 @@ std::vector<Bitmap> BuildSkin(const SkinIds& ids, const SkinDesign& design, bool
 Image PieceOnSquare(const Image& square, const PieceLook& look, bool king, const PieceGeometry& geometry);
 
 // A 32 x 32 captured piece on its mask colour. Its rim is blended toward `under`, the colour of the
-// background where the captured rows lie, so that no fringe of the mask colour shows.
-Image CapturedPiece(const PieceLook& look, bool king, MaskColour mask, Rgb under);
+// background where the captured rows lie, so that no fringe of the mask colour shows; without it the
+// rim is cut hard.
+Image CapturedPiece(const PieceLook& look, bool king, MaskColour mask, std::optional<Rgb> under);
 
 // Mean colour of the two captured-piece rows of a background.
 Rgb CapturedRowsColour(const Image& background);

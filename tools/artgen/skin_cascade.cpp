@@ -64,14 +64,15 @@ Rgb SeaGlass(Vec2 p)
 
 void DrawPearl(Image& image, Vec2 c, double r)
 {
-    PaintShadow(image, [c, r](Vec2 p) { return SdCircle(p, c, r); }, {0.8, 1.2}, 1.2, 0.5);
+    const Bounds near = Around(c, r, 4.0);
+    PaintShadow(image, [c, r](Vec2 p) { return SdCircle(p, c, r); }, {0.8, 1.2}, 1.2, 0.5, near);
     const Material pearl{0.55, 0.5, 0.8, 30.0, {1.0, 1.0, 1.0}};
     Paint(image, [c, r](Vec2 p) { return SdCircle(p, c, r); }, [c, r, pearl](Vec2 p, double) {
         const Vec2 d = (p - c) * (1.0 / r);
         const double z = std::sqrt(std::max(0.0, 1.0 - Dot(d, d)));
         const Rgb tint = Mix(Hex(0xfbe8ee), Hex(0xe6efff), Clamp(0.5 + d.x - 0.4 * d.y));
         return Lit(tint, Normalize({d.x, d.y, z}), pearl);
-    });
+    }, 1.0, near);
 }
 
 Image Frame(const Image& under)

@@ -28,9 +28,9 @@ double Caustics(Vec2 p, double scale, std::uint32_t seed)
     return 1.0 - Smoothstep(0.0, 0.16, edge);
 }
 
-double WoodGrain(Vec2 p, double spacing, std::uint32_t seed)
+double WoodGrain(Vec2 p, double spacing, double wiggle, std::uint32_t seed)
 {
-    const double warp = 3.0 * Fbm(p.x / 90.0, p.y / 22.0, 4, seed) + 0.6 * Fbm(p.x / 12.0, p.y / 6.0, 2, seed + 5u);
+    const double warp = wiggle * Fbm(p.x / 110.0, p.y / 30.0, 4, seed) + 0.2 * wiggle * Fbm(p.x / 12.0, p.y / 6.0, 2, seed + 5u);
     const double t = Fract(p.y / spacing + warp);
     // Late wood: a sharp dark line at the end of each year's growth.
     return Smoothstep(0.55, 0.95, t) * (1.0 - Smoothstep(0.95, 1.0, t)) + 0.25 * Fbm(p.x / 3.0, p.y / 40.0, 2, seed + 9u);

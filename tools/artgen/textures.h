@@ -24,9 +24,9 @@ private:
 // size of a cell in pixels.
 double Caustics(Vec2 p, double scale, std::uint32_t seed);
 
-// Grain of wood seen along a board: darker late-wood lines running along x, with knots of noise.
-// Gives 0 (early wood) to 1 (late wood).
-double WoodGrain(Vec2 p, double spacing, std::uint32_t seed);
+// Grain of wood seen along a board: darker late-wood lines running along x, wandering by `wiggle`
+// line spacings. Gives 0 (early wood) to 1 (late wood).
+double WoodGrain(Vec2 p, double spacing, double wiggle, std::uint32_t seed);
 
 // Growth rings seen on the end of a log or a turned disc, centred on `centre`; 0 to 1.
 double WoodRings(Vec2 p, Vec2 centre, double spacing, std::uint32_t seed);
