@@ -44,6 +44,12 @@ inline std::uint8_t ToByte(double v)
     return static_cast<std::uint8_t>(std::floor(Clamp(v) * 255.0 + 0.5));
 }
 
+// A colour given exactly in bytes: a mask colour, whose pixels are drawn see-through.
+struct MaskColour {
+    int r = 0, g = 0, b = 0;
+    Rgb AsRgb() const { return Bytes(r, g, b); }
+};
+
 // A colour with an opacity, for paints that fade.
 struct Rgba {
     Rgb c;

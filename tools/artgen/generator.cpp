@@ -55,7 +55,7 @@ Job IconJob(int id)
 
 std::vector<Job> Jobs()
 {
-    std::vector<Job> jobs = {SkinJob(MakeSylvan), SkinJob(MakeCascade), SkinJob(MakeXiaTiaoqi), WriteCursors, IconJob(128), IconJob(129)};
+    std::vector<Job> jobs = {SkinJob(MakeAncient), SkinJob(MakeSylvan), SkinJob(MakeCascade), SkinJob(MakeXiaTiaoqi), SkinJob(MakeTao), SkinJob(MakeSipan), SkinJob(MakeTessaline), SkinJob(MakeMarizel), WriteCursors, IconJob(128), IconJob(129)};
     for (const SoundMaker& maker : SoundMakers()) jobs.push_back(SoundJob(maker));
     return jobs;
 }

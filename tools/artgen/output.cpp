@@ -12,7 +12,9 @@ bool WriteBitmap(const std::string& folder, const Bitmap& bitmap)
     if (bitmap.indexed) {
         // Backgrounds are dithered lightly; small images keep flat colours and exact edges.
         const bool dither = image.Width() > 100;
-        const IndexedImage indexed = Quantise(image, bitmap.hasMask ? &bitmap.mask : nullptr, dither);
+        const MaskColour* mask = bitmap.hasMask ? &bitmap.mask : nullptr;
+        const Palette palette = bitmap.palette ? *bitmap.palette : MakePalette({&image}, mask);
+        const IndexedImage indexed = Quantise(image, palette, mask, dither);
         return WriteFile(path, EncodePng(image.Width(), image.Height(), 1, indexed.indices, indexed.palette));
     }
     return WriteFile(path, EncodePng(image.Width(), image.Height(), 3, image.RgbBytes()));

@@ -8,6 +8,19 @@ namespace {
 
 using Colour = std::array<int, 3>;
 
+std::vector<Colour> Pixels(const Image& image)
+{
+    std::vector<Colour> pixels;
+    const std::vector<std::uint8_t> bytes = image.RgbBytes();
+    for (std::size_t i = 0; i < bytes.size(); i += 3) pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
+    return pixels;
+}
+
+bool IsMask(const Colour& c, const MaskColour* mask)
+{
+    return mask && c[0] == mask->r && c[1] == mask->g && c[2] == mask->b;
+}
+
 struct Entry {
     Colour c;
     std::uint32_t count;
@@ -44,7 +57,7 @@ std::vector<Entry> Histogram(const std::vector<Colour>& pixels, const MaskColour
     std::vector<std::uint32_t> packed;
     packed.reserve(pixels.size());
     for (const Colour& c : pixels) {
-        if (mask && c[0] == mask->r && c[1] == mask->g && c[2] == mask->b) continue;
+        if (IsMask(c, mask)) continue;
         packed.push_back(static_cast<std::uint32_t>((c[0] << 16) | (c[1] << 8) | c[2]));
     }
     std::sort(packed.begin(), packed.end());
@@ -124,26 +137,32 @@ int Nearest(const std::vector<Colour>& palette, std::size_t first, const std::ar
 
 }  // namespace
 
-IndexedImage Quantise(const Image& image, const MaskColour* mask, bool dither)
+Palette MakePalette(const std::vector<const Image*>& images, const MaskColour* mask)
+{
+    std::vector<Colour> pixels;
+    for (const Image* image : images) {
+        const std::vector<Colour> more = Pixels(*image);
+        pixels.insert(pixels.end(), more.begin(), more.end());
+    }
+    Palette palette;
+    if (mask) palette.push_back({mask->r, mask->g, mask->b});
+    const std::vector<Colour> cut = MedianCut(Histogram(pixels, mask), 256 - palette.size());
+    palette.insert(palette.end(), cut.begin(), cut.end());
+    return palette;
+}
+
+IndexedImage Quantise(const Image& image, const Palette& palette, const MaskColour* mask, bool dither)
 {
     static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    std::vector<Colour> pixels;
-    const std::vector<std::uint8_t> bytes = image.RgbBytes();
-    for (std::size_t i = 0; i < bytes.size(); i += 3) pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2]});
-
-    std::vector<Colour> palette;
-    if (mask) palette.push_back({mask->r, mask->g, mask->b});
-    const std::size_t first = palette.size();
-    const std::vector<Colour> cut = MedianCut(Histogram(pixels, mask), 256 - first);
-    palette.insert(palette.end(), cut.begin(), cut.end());
-
+    const std::vector<Colour> pixels = Pixels(image);
+    const std::size_t first = mask ? 1 : 0;
     IndexedImage out;
     out.indices.resize(pixels.size());
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * image.Width() + x;
             const Colour& c = pixels[i];
-            if (mask && c[0] == mask->r && c[1] == mask->g && c[2] == mask->b) {
+            if (IsMask(c, mask)) {
                 out.indices[i] = 0;
                 continue;
             }

@@ -19,7 +19,7 @@ Rgb AvoidMask(Rgb c, MaskColour m)
     return c;
 }
 
-Bitmap Plain(int id, Image image) { return Bitmap{id, std::move(image), false, false, {}}; }
+Bitmap Plain(int id, Image image) { return Bitmap{id, std::move(image), false, false, {}, nullptr}; }
 
 }  // namespace
 

@@ -4,18 +4,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "image.h"
 #include "piece.h"
+#include "quantise.h"
 
 namespace art {
-
-struct MaskColour {
-    int r = 0, g = 0, b = 0;
-    Rgb AsRgb() const { return Bytes(r, g, b); }
-};
 
 // Resource ids of one skin, by role; the captured pieces in the order of the game's image list:
 // white man, black man, white king, black king.
@@ -36,6 +33,9 @@ struct Bitmap {
     bool indexed = false;        // stored with a palette of 256 colours
     bool hasMask = false;        // a captured-piece image, drawn with this colour see-through
     MaskColour mask;
+    // For an indexed bitmap: a palette shared with others (so that a square keeps exactly its colours
+    // under a piece); without it the bitmap gets a palette of its own.
+    std::shared_ptr<const Palette> palette;
 };
 
 struct SkinDesign {
