@@ -23,6 +23,32 @@ Bitmap Plain(int id, Image image) { return Bitmap{id, std::move(image), false, f
 
 }  // namespace
 
+SkinDesign MakeDesign(std::function<Image()> background, std::function<Image(const Image&)> frame,
+                      const std::function<Image(int size, bool dark)>& square,
+                      const std::function<PieceLook(bool white)>& piece)
+{
+    SkinDesign design;
+    design.background = std::move(background);
+    design.frame = std::move(frame);
+    design.light = [square](int size) { return square(size, false); };
+    design.dark = [square](int size) { return square(size, true); };
+    design.white = piece(true);
+    design.black = piece(false);
+    return design;
+}
+
+void BevelSquare(Image& square, Rgb light, double lightOpacity, Rgb dark, double darkOpacity)
+{
+    // Only the top-left 37 x 37 pixels are ever shown, also of the larger squares.
+    const int last = std::min(square.Width(), layout::kSquare) - 1;
+    for (int i = 0; i <= last; ++i) {
+        square.Blend(i, 0, light, lightOpacity);
+        square.Blend(0, i, light, lightOpacity);
+        square.Blend(i, last, dark, darkOpacity);
+        square.Blend(last, i, dark, darkOpacity);
+    }
+}
+
 Image PieceOnSquare(const Image& square, const PieceLook& look, bool king, const PieceGeometry& geometry)
 {
     Image out = square;

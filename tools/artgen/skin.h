@@ -49,6 +49,15 @@ struct SkinDesign {
     bool hardCapturedEdges = false;
 };
 
+// The usual design: both squares from one function of (size, dark), both sides' pieces from one of
+// (white).
+SkinDesign MakeDesign(std::function<Image()> background, std::function<Image(const Image&)> frame,
+                      const std::function<Image(int size, bool dark)>& square,
+                      const std::function<PieceLook(bool white)>& piece);
+
+// A one-pixel bevel round a square: the top and left edges lightened, the bottom and right darkened.
+void BevelSquare(Image& square, Rgb light, double lightOpacity, Rgb dark, double darkOpacity);
+
 // The bitmaps of a skin with the usual sizes: background, frame, squares, pieces and captured pieces.
 // With withBackground false the background is only used to fit the frame and captured pieces to it.
 std::vector<Bitmap> BuildSkin(const SkinIds& ids, const SkinDesign& design, bool withBackground = true);

@@ -118,12 +118,7 @@ Image Square(int size, Rgb light, Rgb dark, std::uint32_t seed, double wear)
         c = c * (1.0 - wear * 0.5 * (1.0 + Speckle(static_cast<int>(x), static_cast<int>(y), seed + 1u)) * 0.15);
         return c;
     });
-    for (int i = 0; i < size; ++i) {
-        image.Blend(i, 0, Rgb{1, 1, 0.9}, 0.15);
-        image.Blend(0, i, Rgb{1, 1, 0.9}, 0.15);
-        image.Blend(i, 36, Rgb{0.1, 0.06, 0.02}, 0.25);
-        image.Blend(36, i, Rgb{0.1, 0.06, 0.02}, 0.25);
-    }
+    BevelSquare(image, Rgb{1, 1, 0.9}, 0.15, Rgb{0.1, 0.06, 0.02}, 0.25);
     return image;
 }
 

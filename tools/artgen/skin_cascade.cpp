@@ -116,12 +116,7 @@ Image Square(int size, bool dark)
         return Mix(c, Hex(0x9fd6e4), 0.35 * light);
     });
     // A faint bevel so that each square reads as a tile.
-    for (int i = 0; i < size; ++i) {
-        image.Blend(i, 0, Rgb{1, 1, 1}, 0.18);
-        image.Blend(0, i, Rgb{1, 1, 1}, 0.18);
-        image.Blend(i, size - 1, Rgb{0, 0, 0.1}, 0.2);
-        image.Blend(size - 1, i, Rgb{0, 0, 0.1}, 0.2);
-    }
+    BevelSquare(image, Rgb{1, 1, 1}, 0.18, Rgb{0, 0, 0.1}, 0.2);
     return image;
 }
 
@@ -159,13 +154,7 @@ PieceLook CascadePiece(bool white)
 
 std::vector<Bitmap> MakeCascade()
 {
-    SkinDesign design;
-    design.background = Background;
-    design.frame = Frame;
-    design.light = [](int size) { return Square(size, false); };
-    design.dark = [](int size) { return Square(size, true); };
-    design.white = CascadePiece(true);
-    design.black = CascadePiece(false);
+    SkinDesign design = MakeDesign(Background, Frame, Square, CascadePiece);
     return BuildSkin(SkinTable()[3], design);
 }
 

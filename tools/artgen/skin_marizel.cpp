@@ -141,13 +141,7 @@ PieceLook Candy(bool white)
 
 std::vector<Bitmap> MakeMarizel()
 {
-    SkinDesign design;
-    design.background = Background;
-    design.frame = Frame;
-    design.light = [](int size) { return Square(size, false); };
-    design.dark = [](int size) { return Square(size, true); };
-    design.white = Candy(true);
-    design.black = Candy(false);
+    SkinDesign design = MakeDesign(Background, Frame, Square, Candy);
     return BuildSkin(SkinTable()[9], design);
 }
 

@@ -153,12 +153,7 @@ Image Square(int size, bool dark)
         const Rgb c = dark ? Mix(Hex(0x8a4526), Hex(0x6c3119), n) : Mix(Hex(0xe6c98e), Hex(0xd3af6c), n);
         return c * (0.95 + 0.05 * s);
     });
-    for (int i = 0; i < size; ++i) {
-        image.Blend(i, 0, Rgb{1, 0.9, 0.7}, 0.2);
-        image.Blend(0, i, Rgb{1, 0.9, 0.7}, 0.2);
-        image.Blend(i, size - 1, Rgb{0.2, 0.05, 0}, 0.3);
-        image.Blend(size - 1, i, Rgb{0.2, 0.05, 0}, 0.3);
-    }
+    BevelSquare(image, Rgb{1, 0.9, 0.7}, 0.2, Rgb{0.2, 0.05, 0}, 0.3);
     return image;
 }
 
@@ -207,13 +202,7 @@ PieceLook Ware(bool white)
 
 std::vector<Bitmap> MakeSipan()
 {
-    SkinDesign design;
-    design.background = Background;
-    design.frame = Frame;
-    design.light = [](int size) { return Square(size, false); };
-    design.dark = [](int size) { return Square(size, true); };
-    design.white = Ware(true);
-    design.black = Ware(false);
+    SkinDesign design = MakeDesign(Background, Frame, Square, Ware);
     return BuildSkin(SkinTable()[6], design);
 }
 

@@ -113,12 +113,7 @@ Image Square(int size, bool dark)
         const double g = WoodGrain({x * 1.3 + (dark ? 200.0 : 0.0), y}, 4.0, 1.2, kSeed + (dark ? 20u : 21u));
         return dark ? Mix(Hex(0x93592f), Hex(0x5f3219), Clamp(g)) : Mix(Hex(0xf0d29c), Hex(0xd2a86a), Clamp(g));
     });
-    for (int i = 0; i < size; ++i) {
-        image.Blend(i, 0, Rgb{1, 0.95, 0.8}, 0.2);
-        image.Blend(0, i, Rgb{1, 0.95, 0.8}, 0.2);
-        image.Blend(i, size - 1, Rgb{0.1, 0.05, 0}, 0.25);
-        image.Blend(size - 1, i, Rgb{0.1, 0.05, 0}, 0.25);
-    }
+    BevelSquare(image, Rgb{1, 0.95, 0.8}, 0.2, Rgb{0.1, 0.05, 0}, 0.25);
     return image;
 }
 
@@ -158,13 +153,7 @@ PieceLook Wood(bool white)
 
 std::vector<Bitmap> MakeSylvan()
 {
-    SkinDesign design;
-    design.background = Background;
-    design.frame = Frame;
-    design.light = [](int size) { return Square(size, false); };
-    design.dark = [](int size) { return Square(size, true); };
-    design.white = Wood(true);
-    design.black = Wood(false);
+    SkinDesign design = MakeDesign(Background, Frame, Square, Wood);
     return BuildSkin(SkinTable()[2], design);
 }
 

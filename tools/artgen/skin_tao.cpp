@@ -168,10 +168,7 @@ Image Square(int size, bool dark)
         }
         return RicePaper(x * 1.3, y * 1.3, kSeed + 52u);
     });
-    for (int i = 0; i < size; ++i) {
-        image.Blend(i, size - 1, Rgb{0, 0, 0}, 0.25);
-        image.Blend(size - 1, i, Rgb{0, 0, 0}, 0.25);
-    }
+    BevelSquare(image, Rgb{1, 1, 1}, 0.0, Rgb{0, 0, 0}, 0.25);
     return image;
 }
 
@@ -222,13 +219,7 @@ PieceLook Stone(bool white)
 
 SkinDesign Design(std::function<Image()> background)
 {
-    SkinDesign design;
-    design.background = std::move(background);
-    design.frame = Frame;
-    design.light = [](int size) { return Square(size, false); };
-    design.dark = [](int size) { return Square(size, true); };
-    design.white = Stone(true);
-    design.black = Stone(false);
+    SkinDesign design = MakeDesign(std::move(background), Frame, Square, Stone);
     design.geometry.thickness = 2.0;
     // The captured pieces serve on both backgrounds.
     design.hardCapturedEdges = true;

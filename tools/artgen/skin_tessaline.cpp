@@ -157,13 +157,7 @@ PieceLook Tesserae(bool white)
 
 std::vector<Bitmap> MakeTessaline()
 {
-    SkinDesign design;
-    design.background = Background;
-    design.frame = Frame;
-    design.light = [](int size) { return Square(size, false); };
-    design.dark = [](int size) { return Square(size, true); };
-    design.white = Tesserae(true);
-    design.black = Tesserae(false);
+    SkinDesign design = MakeDesign(Background, Frame, Square, Tesserae);
     return BuildSkin(SkinTable()[8], design);
 }
 

@@ -179,12 +179,7 @@ Image Square(int size, bool dark)
         const Rgb c = Mix(Hex(0xf3e1b2), Hex(0xe2c98e), 0.6 * Clamp((x - y + 37.0) / 74.0));
         return c * (0.95 + 0.05 * weave);
     });
-    for (int i = 0; i < size; ++i) {
-        image.Blend(i, 0, Hex(0xffe9a8), 0.25);
-        image.Blend(0, i, Hex(0xffe9a8), 0.25);
-        image.Blend(i, size - 1, Rgb{0.15, 0.02, 0.0}, 0.3);
-        image.Blend(size - 1, i, Rgb{0.15, 0.02, 0.0}, 0.3);
-    }
+    BevelSquare(image, Hex(0xffe9a8), 0.25, Rgb{0.15, 0.02, 0.0}, 0.3);
     return image;
 }
 
@@ -252,13 +247,7 @@ void GiltRing(PieceLook& look)
 
 std::vector<Bitmap> MakeXiaTiaoqi()
 {
-    SkinDesign design;
-    design.background = Background;
-    design.frame = Frame;
-    design.light = [](int size) { return Square(size, false); };
-    design.dark = [](int size) { return Square(size, true); };
-    design.white = Jade(true);
-    design.black = Jade(false);
+    SkinDesign design = MakeDesign(Background, Frame, Square, Jade);
     GiltRing(design.white);
     GiltRing(design.black);
     return BuildSkin(SkinTable()[4], design);
