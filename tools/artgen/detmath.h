@@ -15,7 +15,10 @@ double Cos(double x);
 double Exp(double x);
 double Log(double x);        // natural logarithm, x > 0
 double Atan2(double y, double x);
-double Pow(double base, double exponent);  // base > 0
+double Pow(double base, double exponent);  // base >= 0 (0 for any base <= 0)
+
+// exp(-x * x): a bell of width about 1.
+inline double Gauss(double x) { return Exp(-x * x); }
 
 inline double Clamp(double v, double lo = 0.0, double hi = 1.0) { return v < lo ? lo : (v > hi ? hi : v); }
 inline double Mix(double a, double b, double t) { return a + (b - a) * t; }

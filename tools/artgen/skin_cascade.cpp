@@ -11,17 +11,51 @@ namespace {
 
 constexpr std::uint32_t kSeed = 0xCA5CAD3u;
 
-const Ramp kLagoon{{0.0, Hex(0xe2f7ee)}, {0.25, Hex(0x9fe1df)}, {0.5, Hex(0x4cb8d3)},
-                   {0.75, Hex(0x1f7cb4)}, {1.0, Hex(0x0c3f78)}};
+const Ramp kLagoon{{0.0, Hex(0xd6f4ea)}, {0.22, Hex(0x8fdcdc)}, {0.45, Hex(0x3cb0d0)},
+                   {0.72, Hex(0x1a70ad)}, {1.0, Hex(0x0a3568)}};
+
+// Distance from the beach in the upper right corner, wavering along the shore.
+double Shore(Vec2 p)
+{
+    const Vec2 corner{850.0, -60.0};
+    const Vec2 d = p - corner;
+    const double a = Atan2(d.y, d.x);
+    return Length(d) + 14.0 * (Fbm(a * 4.0, 0.0, 3, kSeed + 70u) - 0.5);
+}
 
 double Depth(Vec2 p)
 {
-    double d = 0.45 + 0.5 * (Fbm(p.x / 210.0, p.y / 170.0, 5, kSeed) - 0.5) * 2.0;
-    d += 0.25 * (1.0 - p.x / 800.0);
-    // Shallows on the right, where the game writes its closing lines.
-    const double shore = Smoothstep(260.0, 60.0, Length(Vec2{(p.x - 660.0) * 0.8, p.y - 340.0}));
-    d -= 0.55 * shore;
+    double d = 0.5 + 0.55 * (Fbm(p.x / 210.0, p.y / 170.0, 5, kSeed) - 0.5) * 2.0;
+    d += 0.3 * (1.0 - p.x / 800.0);
+    // Shallows toward the beach and on the right, where the game writes its closing lines.
+    const double writing = Smoothstep(260.0, 60.0, Length(Vec2{(p.x - 660.0) * 0.8, p.y - 340.0}));
+    d -= 0.55 * writing;
+    d -= 0.6 * Smoothstep(430.0, 200.0, Shore(p));
     return Clamp(d);
+}
+
+// Sand, wet sand and the lines of foam of waves rolling in; opacity 0 out at sea.
+Rgba Beach(Vec2 p)
+{
+    const double r = Shore(p);
+    const double grain = Fbm(p.x / 3.0, p.y / 3.0, 2, kSeed + 71u);
+    if (r < 205.0) {
+        const Rgb sand = Mix(Hex(0xf1e2bc), Hex(0xd9c392), 0.5 * grain + 0.4 * Fbm(p.x / 40.0, p.y / 40.0, 3, kSeed + 72u));
+        const Rgb wet = Mix(sand, Hex(0xb9a678), Smoothstep(188.0, 204.0, r));
+        return Rgba(wet, Smoothstep(205.0, 201.0, r));
+    }
+    double foam = 0.0;
+    const double crests[] = {214.0, 256.0, 312.0};
+    const double widths[] = {5.0, 3.2, 2.2};
+    for (int i = 0; i < 3; ++i) {
+        const double t = (r - crests[i]) / widths[i];
+        const double broken = Smoothstep(0.3, 0.6, Fbm(p.x / 11.0, p.y / 11.0, 3, kSeed + 73u + static_cast<std::uint32_t>(i)));
+        foam = std::max(foam, Exp(-t * t) * (0.45 + 0.55 * broken) * (i == 0 ? 1.0 : 0.8));
+        // The trough before each crest is a shade darker.
+        foam -= 0.12 * Gauss((r - crests[i] - 2.5 * widths[i]) / (1.5 * widths[i]));
+    }
+    if (foam >= 0.0) return Rgba(Hex(0xffffff), Clamp(0.9 * foam));
+    return Rgba(Hex(0x0e4f80), Clamp(-foam));
 }
 
 Image Background()
@@ -39,10 +73,11 @@ Image Background()
         const double swell = 0.5 + 0.5 * Sin(x * 0.021 + y * 0.055 + 4.0 * Fbm(x / 120.0, y / 90.0, 3, kSeed + 20u));
         c = Screen(c, Grey(0.10 * Pow(swell, 6.0)));
         c = c * (0.94 + 0.06 * Fbm(x / 9.0, y / 9.0, 2, kSeed + 30u));
-        return c;
+        const Rgba beach = Beach(p);
+        return Mix(c, beach.c, beach.a);
     });
     // Rings on the water where drops fall.
-    const Vec2 drops[] = {{28.0, 150.0}, {700.0, 95.0}, {560.0, 470.0}, {30.0, 420.0}};
+    const Vec2 drops[] = {{28.0, 150.0}, {560.0, 470.0}, {30.0, 420.0}};
     for (const Vec2& c : drops) {
         Paint(image, [c](Vec2 p) { return SdCircle(p, c, 70.0); },
               [c](Vec2 p, double) {

@@ -51,8 +51,8 @@ void DrawFrieze(Image& image, double x0, double y0, double y1)
     };
     Paint(image, [=](Vec2 p) { return SdBox(p, {(x0 + 800.0) / 2, (y0 + y1) / 2}, {(800.0 - x0) / 2, h / 2}); },
           Solid(Hex(0x6e3322)), 0.55);
-    PaintShadow(image, relief, {2.0, 2.0}, 1.5, 0.5, {static_cast<int>(x0), static_cast<int>(y0), 800, static_cast<int>(y1) + 4});
-    PaintRelief(image, relief, [](Vec2 p) { return Adobe(p.x, p.y) * 1.08; }, Relief{2.0, 2.0, {}}, 1.0,
+    PaintShadow(image, relief, {2.0, 2.0}, 1.5, 0.7, {static_cast<int>(x0), static_cast<int>(y0), 800, static_cast<int>(y1) + 4});
+    PaintRelief(image, relief, [](Vec2 p) { return Mix(Adobe(p.x, p.y), Hex(0xd08a5a), 0.35); }, Relief{2.0, 2.5, {}}, 1.0,
                 {static_cast<int>(x0), static_cast<int>(y0), 800, static_cast<int>(y1) + 1});
 }
 

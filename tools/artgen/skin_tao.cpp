@@ -102,15 +102,19 @@ Image YangBackground()
 // A bamboo pole along one side of the frame: `along` runs with the pole, v from -1 to 1 across it.
 Rgb Bamboo(double along, double v, std::uint32_t seed)
 {
-    const double fibre = Fbm(along / 30.0, v * 6.0, 3, seed);
-    Rgb c = Mix(Hex(0xd9c37a), Hex(0xae9244), fibre);
-    // Nodes: a raised ring every so often, light on one side and dark on the other.
-    const double node = Fract(along / 58.0 + 0.3 * ValueNoise(along / 58.0, 0.0, seed + 1u));
-    const double ring = Exp(-Pow((node - 0.5) * 58.0 / 1.2, 2.0));
-    const double ringShadow = Exp(-Pow((node - 0.5) * 58.0 / 1.2 - 2.2, 2.0));
-    c = Mix(c, Hex(0xf0e2a8), 0.6 * ring);
-    c = Mix(c, Hex(0x6a5424), 0.5 * ringShadow);
-    const double shade = 0.55 + 0.55 * std::max(0.0, 1.0 - (v + 0.35) * (v + 0.35));
+    const double spacing = 96.0;
+    // Fine fibres run along the stem; its colour drifts slowly from one end to the other.
+    const double fibre = Fbm(along / 260.0, v * 14.0, 3, seed);
+    const double drift = Fbm(along / 300.0, 3.0, 2, seed + 2u);
+    Rgb c = Mix(Hex(0xdcc47c), Hex(0xb39648), 0.45 * fibre + 0.35 * drift);
+    // Nodes: a raised ring, lit on the side toward the light, a dark groove after it; the stem
+    // swells a little toward each node.
+    const double phase = along / spacing + 0.25 * ValueNoise(along / spacing, 0.0, seed + 1u);
+    const double x = (Fract(phase) - 0.5) * spacing;  // pixels from the node
+    c = c * (0.92 + 0.08 * Smoothstep(0.0, 30.0, std::fabs(x)));
+    c = Mix(c, Hex(0xf6ebbc), 0.8 * Gauss(x / 1.3));
+    c = Mix(c, Hex(0x5e4a1e), 0.7 * Gauss((x - 2.4) / 1.0));
+    const double shade = 0.5 + 0.6 * std::max(0.0, 1.0 - (v + 0.35) * (v + 0.35));
     return c * shade;
 }
 
@@ -143,13 +147,16 @@ Image Frame(const Image&)
             return Bamboo(pole.horizontal ? p.x : p.y, pole.horizontal ? across : across * 0.9 - 0.1, kSeed + 40u + pole.seed);
         });
     }
-    // Cord bindings where the poles cross.
+    // Cord lashed round the top and bottom poles where they cross the side poles.
     for (double x : {fx0 / 2.0, (fx1 + w) / 2.0}) {
-        for (double y : {fy0 / 2.0, (fy1 + h) / 2.0}) {
-            for (int i = -2; i <= 2; ++i) {
-                const Vec2 a{x - 14.0 + 3.0 * i, y - 14.0}, b{x + 14.0 + 3.0 * i, y + 14.0};
-                Paint(frame, [a, b](Vec2 p) { return SdSegment(p, a, b) - 0.9; }, Solid(Hex(0x3b2a1a)), 1.0,
-                      Around({x, y}, 22.0));
+        for (const Pole& pole : {poles[2], poles[3]}) {
+            for (int i = -3; i <= 3; ++i) {
+                const double cx = x + 2.6 * i;
+                const Sdf cord = [cx, pole](Vec2 p) {
+                    return std::max(std::fabs(p.x - cx - 0.25 * (p.y - pole.centre)) - 1.0, std::fabs(p.y - pole.centre) - pole.half - 0.5);
+                };
+                PaintRelief(frame, cord, [](Vec2 p) { return Mix(Hex(0x6a4a2a), Hex(0x3e2a16), Fbm(p.x, p.y, 2, kSeed + 31u)); },
+                            Relief{1.0, 1.0, {}}, 1.0, Around({x, pole.centre}, 24.0));
             }
         }
     }

@@ -65,7 +65,7 @@ Rgb BackgroundDesign(Vec2 p)
 Image Background()
 {
     Image image(layout::kWidth, layout::kHeight);
-    const MosaicStyle style{7.0, 0.3, 1.2, Hex(0x8a8070), 0.07, kSeed};
+    const MosaicStyle style{7.0, 0.3, 1.1, Hex(0xb3a890), 0.06, kSeed};
     image.Fill([&style](double x, double y) {
         const Rgb c = Mosaic({x, y}, style, BackgroundDesign);
         // A little wear and dirt across the floor.

@@ -21,7 +21,7 @@ Rgb Lacquer(Vec2 p)
     const double n = Fbm(p.x / 260.0, p.y / 200.0, 4, kSeed);
     Rgb c = Mix(Hex(0xa8261b), Hex(0x6c0f0a), n);
     // A broad soft sheen, as a polished surface shows the window.
-    const double sheen = Exp(-Pow(((p.x - 0.6 * p.y) - 420.0) / 170.0, 2.0));
+    const double sheen = Gauss(((p.x - 0.6 * p.y) - 420.0) / 170.0);
     return Screen(c, Hex(0xff9070) * (0.12 * sheen));
 }
 

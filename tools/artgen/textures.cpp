@@ -20,12 +20,21 @@ Rgb Ramp::operator()(double t) const
 
 double Caustics(Vec2 p, double scale, std::uint32_t seed)
 {
-    // Warp the plane, then take the borders of cells: they look like the net of light under waves.
-    const double wx = p.x / scale + 0.6 * (Fbm(p.x / (2.3 * scale), p.y / (2.3 * scale), 3, seed) - 0.5);
-    const double wy = p.y / scale + 0.6 * (Fbm(p.x / (2.3 * scale) + 7.1, p.y / (2.3 * scale) + 3.3, 3, seed + 1u) - 0.5);
-    const Cells c = Worley(wx, wy, seed + 2u, 0.9);
-    const double edge = c.f2 - c.f1;
-    return 1.0 - Smoothstep(0.0, 0.16, edge);
+    // Two nets of cell borders, each on a strongly warped plane so that the borders curve like the
+    // light under waves; thin soft lines, brightest where the nets cross.
+    double light = 0.0;
+    const double sizes[2] = {1.0, 0.63};
+    const double weights[2] = {0.7, 0.45};
+    for (int layer = 0; layer < 2; ++layer) {
+        const double s = scale * sizes[layer];
+        const std::uint32_t k = seed + 10u * static_cast<std::uint32_t>(layer);
+        const double wx = p.x / s + 1.1 * (Fbm(p.x / (2.5 * s), p.y / (2.5 * s), 3, k) - 0.5);
+        const double wy = p.y / s + 1.1 * (Fbm(p.x / (2.5 * s) + 7.1, p.y / (2.5 * s) + 3.3, 3, k + 1u) - 0.5);
+        const Cells c = Worley(wx, wy, k + 2u, 0.95);
+        const double edge = (c.f2 - c.f1) / 0.07;
+        light += weights[layer] * Exp(-edge * edge);
+    }
+    return Clamp(light);
 }
 
 double WoodGrain(Vec2 p, double spacing, double wiggle, std::uint32_t seed)
