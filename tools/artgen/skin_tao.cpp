@@ -14,35 +14,34 @@ namespace {
 
 constexpr std::uint32_t kSeed = 0x7A0u;
 
-// Ridged noise for mountain crests.
-double Ridge(double x, std::uint32_t seed)
+struct Peak {
+    double x, height, width;
+};
+
+// The crest of a range: rounded peaks as the ink painters draw them, with a little roughness.
+double Crest(double x, double base, const std::vector<Peak>& peaks, std::uint32_t seed)
 {
-    double sum = 0.0, amplitude = 1.0, total = 0.0, f = 1.0;
-    for (int i = 0; i < 5; ++i) {
-        sum += amplitude * (1.0 - std::fabs(2.0 * ValueNoise(x * f, 0.5, seed + i) - 1.0));
-        total += amplitude;
-        amplitude *= 0.5;
-        f *= 2.1;
+    double h = 0.0;
+    for (const Peak& p : peaks) {
+        const double t = (x - p.x) / p.width;
+        h = std::max(h, p.height / Pow(1.0 + t * t, 1.5));
     }
-    return sum / total;
+    return base - h * (0.94 + 0.12 * Fbm(x / 9.0, 0.5, 3, seed));
 }
 
-// A range of mountains: crest at height top(x); the ink is darkest at the crest and fades into mist
-// below it. Closer ranges are darker.
-void DrawRange(Image& image, double base, double height, double scale, Rgb ink, double strength, std::uint32_t seed,
-               double mist = 60.0)
+// A range of mountains: the ink is darkest at the crest and fades into mist below it.
+void DrawRange(Image& image, double base, const std::vector<Peak>& peaks, Rgb ink, double strength, std::uint32_t seed,
+               double mist)
 {
     image.Fill([&, seed](double x, double y) {
         const Rgb below = image.At(static_cast<int>(x), static_cast<int>(y));
-        // Pointed peaks, as the ink painters draw them: the ridge raised to a power.
-        const double r = Ridge(x / scale, seed);
-        const double crest = base - height * (0.3 * r + 0.7 * r * r * r);
-        const double depth = y - crest;
+        const double depth = y - Crest(x, base, peaks, seed);
         if (depth < -1.0) return below;
         const double edge = Clamp(depth + 0.5);
         const double fade = Exp(-std::max(0.0, depth) / mist);
-        const double a = strength * edge * (0.35 + 0.65 * fade) * (0.85 + 0.15 * Fbm(x / 4.0, y / 30.0, 2, seed + 9u));
-        return Mix(below, ink, a);
+        // Dry-brush texture: streaks running down the slopes.
+        const double brush = 0.8 + 0.2 * Fbm(x / 3.0, y / 25.0, 2, seed + 9u);
+        return Mix(below, ink, strength * edge * (0.25 + 0.75 * fade) * brush);
     });
 }
 
@@ -79,8 +78,10 @@ Image YinBackground()
     Paint(image, [](Vec2 p) { return std::fabs(p.y - 190.0 - 14.0 * Sin(p.x / 60.0)) - 9.0; }, [](Vec2 p, double d) {
         return Rgba(Hex(0x3a3f52), 0.55 * Smoothstep(0.0, -9.0, d) * Fbm(p.x / 30.0, p.y / 6.0, 3, kSeed + 3u));
     });
-    DrawRange(image, 520.0, 70.0, 140.0, Hex(0x2a3046), 0.9, kSeed + 10u, 80.0);
-    DrawRange(image, 545.0, 60.0, 90.0, Hex(0x0a0c14), 1.0, kSeed + 11u, 200.0);
+    DrawRange(image, 530.0, {{20.0, 90.0, 40.0}, {540.0, 70.0, 50.0}, {760.0, 95.0, 45.0}}, Hex(0x2a3046), 0.9,
+              kSeed + 10u, 80.0);
+    DrawRange(image, 545.0, {{60.0, 60.0, 50.0}, {610.0, 55.0, 40.0}, {700.0, 80.0, 50.0}}, Hex(0x0a0c14), 1.0,
+              kSeed + 11u, 200.0);
     return image;
 }
 
@@ -93,9 +94,20 @@ Image YangBackground()
     Paint(image, [sun](Vec2 p) { return SdCircle(p, sun, 38.0); }, [](Vec2 p, double) {
         return Rgba(Mix(Hex(0xd24a2e), Hex(0xb8321e), Fbm(p.x / 8.0, p.y / 8.0, 2, kSeed + 21u)), 0.9);
     });
-    DrawRange(image, 230.0, 130.0, 110.0, Hex(0xa9a7a0), 0.55, kSeed + 22u, 30.0);
-    DrawRange(image, 520.0, 80.0, 90.0, Hex(0x6d6c68), 0.6, kSeed + 23u, 40.0);
-    DrawRange(image, 565.0, 60.0, 60.0, Hex(0x2c2c2e), 0.85, kSeed + 24u, 60.0);
+    DrawRange(image, 300.0, {{20.0, 170.0, 30.0}, {545.0, 120.0, 35.0}, {628.0, 200.0, 38.0}, {760.0, 215.0, 42.0}},
+              Hex(0xa9a7a0), 0.5, kSeed + 22u, 45.0);
+    DrawRange(image, 470.0, {{40.0, 130.0, 28.0}, {580.0, 110.0, 30.0}, {690.0, 150.0, 34.0}, {790.0, 90.0, 30.0}},
+              Hex(0x6d6c68), 0.6, kSeed + 23u, 50.0);
+    DrawRange(image, 540.0, {{10.0, 70.0, 40.0}, {640.0, 75.0, 45.0}, {760.0, 95.0, 40.0}}, Hex(0x2c2c2e), 0.85,
+              kSeed + 24u, 60.0);
+    // Birds flying past the sun: two strokes each.
+    const Vec2 birds[] = {{640.0, 150.0}, {655.0, 140.0}, {668.0, 156.0}, {625.0, 162.0}};
+    for (const Vec2& b : birds) {
+        for (double side : {-1.0, 1.0}) {
+            const Vec2 tip = b + Vec2{4.5 * side, -2.5};
+            Paint(image, [b, tip](Vec2 p) { return SdSegment(p, b, tip) - 0.6; }, Solid(Hex(0x2a2a2a)), 0.85, Around(b, 8.0));
+        }
+    }
     return image;
 }
 

@@ -35,28 +35,38 @@ Rgb Rosette(Vec2 q, Rgb field)
 // A border of black teeth on cream, `u` along the border and `v` across it (0 at its inner edge).
 Rgb Teeth(double u, double v, double width)
 {
-    if (v < 3.0 || v > width - 3.0) return kBlack;
-    const double t = 1.0 - std::fabs(2.0 * Fract(u / 42.0) - 1.0);
-    return (v - 3.0) < t * (width - 6.0) ? kRed : kCream;
+    if (v < 4.0 || v > width - 4.0) return kBlack;
+    const double t = 1.0 - std::fabs(2.0 * Fract(u / 24.0) - 1.0);
+    return (v - 4.0) < t * (width - 8.0) ? kRed : kCream;
+}
+
+constexpr double kPanelX0 = 510.0, kPanelY0 = 38.0, kPanelX1 = 794.0, kPanelY1 = 478.0, kBand = 20.0;
+const Vec2 kRosette{652.0, 140.0};
+
+// Where the finer stones of the ornaments are laid: the band of teeth, the rosette and the left border.
+bool Ornament(Vec2 p)
+{
+    const bool inPanel = p.x > kPanelX0 && p.x < kPanelX1 && p.y > kPanelY0 && p.y < kPanelY1;
+    const double v = std::min(std::min(p.x - kPanelX0, kPanelX1 - p.x), std::min(p.y - kPanelY0, kPanelY1 - p.y));
+    return (inPanel && v < kBand + 2.0) || Length(p - kRosette) < 86.0 || (p.x > 4.0 && p.x < 54.0 && p.y > 36.0 && p.y < 480.0);
 }
 
 Rgb BackgroundDesign(Vec2 p)
 {
-    const double x0 = 510.0, y0 = 38.0, x1 = 794.0, y1 = 478.0, w = 24.0;
-    const bool inside = p.x > x0 && p.x < x1 && p.y > y0 && p.y < y1;
+    const bool inside = p.x > kPanelX0 && p.x < kPanelX1 && p.y > kPanelY0 && p.y < kPanelY1;
     if (inside) {
-        const double dl = p.x - x0, dr = x1 - p.x, dt = p.y - y0, db = y1 - p.y;
+        const double dl = p.x - kPanelX0, dr = kPanelX1 - p.x, dt = p.y - kPanelY0, db = kPanelY1 - p.y;
         const double v = std::min(std::min(dl, dr), std::min(dt, db));
-        if (v < w) {
+        if (v < kBand) {
             const bool side = std::min(dl, dr) < std::min(dt, db);
-            return Teeth(side ? p.y : p.x, v, w);
+            return Teeth(side ? p.y : p.x, v, kBand);
         }
-        return Rosette(p - Vec2{652.0, 140.0}, kCream);
+        return Rosette(p - kRosette, kCream);
     }
     // A band of lozenges down the left edge.
     if (p.x > 8.0 && p.x < 50.0 && p.y > 40.0 && p.y < 476.0) {
         const double u = std::fabs(Fract((p.y - 40.0) / 48.0) - 0.5) * 48.0, v = std::fabs(p.x - 29.0);
-        if (v > 15.0) return kBlack;
+        if (v > 16.0) return kBlack;
         return u + v < 20.0 ? (u + v < 9.0 ? kOchre : kRed) : kCream;
     }
     return kCream;
@@ -65,9 +75,11 @@ Rgb BackgroundDesign(Vec2 p)
 Image Background()
 {
     Image image(layout::kWidth, layout::kHeight);
-    const MosaicStyle style{7.0, 0.3, 1.1, Hex(0xb3a890), 0.06, kSeed};
-    image.Fill([&style](double x, double y) {
-        const Rgb c = Mosaic({x, y}, style, BackgroundDesign);
+    const MosaicStyle field{7.0, 0.3, 1.1, Hex(0xb3a890), 0.06, kSeed};
+    const MosaicStyle fine{4.6, 0.25, 0.9, Hex(0x9a8f7a), 0.07, kSeed + 2u};
+    image.Fill([&](double x, double y) {
+        const Vec2 p{x, y};
+        const Rgb c = Mosaic(p, Ornament(p) ? fine : field, BackgroundDesign);
         // A little wear and dirt across the floor.
         return c * (0.93 + 0.07 * Fbm(x / 70.0, y / 50.0, 3, kSeed + 1u));
     });
