@@ -4,6 +4,7 @@
 #include "emblems.h"
 #include "frame.h"
 #include "noise.h"
+#include "random.h"
 #include "skins.h"
 #include "textures.h"
 
@@ -41,6 +42,40 @@ Rgb Bark(const Trunk& t, Vec2 p)
     return Mix(bark, kAir(p.y / 520.0), t.fog);
 }
 
+// A clump of fern: fronds arching out from `base`, each a stem with leaflets that shorten to the tip.
+void DrawFern(Image& image, Vec2 base, double size, std::uint32_t seed)
+{
+    Pcg32 random(seed);
+    std::vector<std::pair<Vec2, Vec2>> strokes;
+    for (int f = 0; f < 7; ++f) {
+        const double angle = -kPi / 2 + (f - 3) * 0.38 + random.Range(-0.1, 0.1);
+        const Vec2 dir{Cos(angle), Sin(angle)};
+        const double length = size * random.Range(0.75, 1.0);
+        Vec2 previous = base;
+        for (int i = 1; i <= 16; ++i) {
+            const double t = i / 16.0;
+            // The frond droops as it grows out.
+            const Vec2 at = base + dir * (length * t) + Vec2{0.0, 0.3 * length * t * t};
+            strokes.push_back({previous, at});
+            const Vec2 along = at - previous;
+            const Vec2 normal = Vec2{-along.y, along.x} * (1.0 / std::max(Length(along), 1e-6));
+            const double leaf = 0.22 * size * (1.0 - t) + 1.0;
+            strokes.push_back({at, at + normal * leaf + along * 0.5});
+            strokes.push_back({at, at - normal * leaf + along * 0.5});
+            previous = at;
+        }
+    }
+    const Bounds near = Around(base, 1.6 * size, 4.0);
+    Paint(image, [&strokes](Vec2 p) {
+        double d = 1e9;
+        for (const auto& [a, b] : strokes) d = std::min(d, SdSegment(p, a, b));
+        return d - 0.7;
+    }, [base](Vec2 p, double) {
+        const Rgb green = Mix(Hex(0x3d6a1c), Hex(0x7aab38), Fbm(p.x / 5.0, p.y / 5.0, 2, kSeed + 12u));
+        return green * (0.75 + 0.25 * Smoothstep(base.y, base.y - 40.0, p.y));  // darker near the ground
+    }, 1.0, near);
+}
+
 Image Background()
 {
     Image image(layout::kWidth, layout::kHeight);
@@ -71,6 +106,8 @@ Image Background()
         const double litter = Smoothstep(0.62, 0.7, Fbm(p.x / 5.0, p.y / 4.0, 3, kSeed + 9u));
         return Mix(c, Hex(0x8a6a36), 0.6 * litter);
     });
+    const Vec2 ferns[] = {{540.0, 468.0}, {622.0, 462.0}, {705.0, 470.0}, {778.0, 464.0}, {30.0, 466.0}};
+    for (std::size_t i = 0; i < std::size(ferns); ++i) DrawFern(image, ferns[i], 58.0, kSeed + 40u + static_cast<std::uint32_t>(i));
     return image;
 }
 
