@@ -68,6 +68,13 @@ Image Background()
         return Hue(Atan2(p.y - centre.y, p.x - centre.x) / kTau + 0.5);
     });
     Paint(image, card, [](Vec2 p, double) { return Mix(Hex(0xffffff), Hex(0xf6f0ff), (p.y - 218.0) / 244.0); });
+    // Dots of every colour scattered in the lower part of the card, below the closing lines.
+    for (int i = 0; i < 26; ++i) {
+        const Vec2 c{random.Range(530.0, 775.0), random.Range(330.0, 448.0)};
+        const double r = random.Range(2.0, 6.5);
+        const Rgb colour = Hue(random.Unit());
+        Paint(image, [c, r](Vec2 p) { return SdCircle(p, c, r); }, Solid(colour), 0.85, Around(c, r));
+    }
     return image;
 }
 

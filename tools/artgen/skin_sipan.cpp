@@ -103,6 +103,17 @@ void DrawTablet(Image& image)
         const double n = Fbm(p.x / 40.0, p.y / 30.0, 4, kSeed + 5u);
         return Mix(Hex(0xead6a8), Hex(0xd8bd88), n) * (0.97 + 0.03 * Speckle(static_cast<int>(p.x), static_cast<int>(p.y), kSeed + 6u));
     }, Relief{5.0, 3.0, {0.5, 0.55, 0.15, 10.0, {1, 1, 1}}});
+    // An incised border with a stepped corner at each end.
+    const Sdf border = [c, half](Vec2 p) {
+        const Vec2 d{std::fabs(p.x - c.x), std::fabs(p.y - c.y)};
+        const Vec2 in{half.x - 12.0, half.y - 12.0};
+        double line = std::fabs(SdBox(p, c, in)) - 0.8;
+        // Corner steps: two small squares stepping in from each corner.
+        line = std::min(line, std::fabs(SdBox(d, {in.x - 6.0, in.y - 6.0}, {6.0, 6.0})) - 0.8);
+        return line;
+    };
+    Paint(image, border, Solid(Hex(0x8a6a3a)), 0.7);
+    Paint(image, [border](Vec2 p) { return border(p - Vec2{0.8, 0.8}); }, Solid(Hex(0xfff2d0)), 0.35);
 }
 
 Image Background()

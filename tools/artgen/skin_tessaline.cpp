@@ -40,7 +40,7 @@ Rgb Teeth(double u, double v, double width)
     return (v - 4.0) < t * (width - 8.0) ? kRed : kCream;
 }
 
-constexpr double kPanelX0 = 510.0, kPanelY0 = 38.0, kPanelX1 = 794.0, kPanelY1 = 478.0, kBand = 20.0;
+constexpr double kPanelX0 = 502.0, kPanelY0 = 38.0, kPanelX1 = 794.0, kPanelY1 = 478.0, kBand = 16.0;
 const Vec2 kRosette{652.0, 140.0};
 
 // Where the finer stones of the ornaments are laid: the band of teeth, the rosette and the left border.

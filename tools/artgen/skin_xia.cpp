@@ -81,7 +81,7 @@ void DrawCloud(Image& image, Vec2 c, double size, bool mirror)
 // A hanging scroll of rice paper on two dark rollers with gold ends, where the closing lines go.
 void DrawScroll(Image& image)
 {
-    const double x0 = 518.0, x1 = 778.0, y0 = 212.0, y1 = 470.0;
+    const double x0 = 517.0, x1 = 784.0, y0 = 212.0, y1 = 470.0;
     const Sdf paper = [=](Vec2 p) { return SdBox(p, {(x0 + x1) / 2, (y0 + y1) / 2}, {(x1 - x0) / 2, (y1 - y0) / 2}); };
     PaintShadow(image, paper, {4.0, 5.0}, 5.0, 0.45);
     Paint(image, paper, [](Vec2 p, double) {
