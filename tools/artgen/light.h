@@ -36,8 +36,8 @@ inline Rgb Lit(Rgb albedo, Vec3 n, const Material& m)
     const Vec3 h = Normalize({l.x, l.y, l.z + 1.0});
     const double diffuse = std::max(0.0, Dot(n, l));
     const double nh = std::max(0.0, Dot(n, h));
-    const double spec = nh > 0.0 ? Pow(nh, m.shininess) : 0.0;
-    return albedo * (m.ambient + m.diffuse * diffuse) + m.specularColour * (m.specular * spec);
+    const double highlight = nh > 0.0 ? Pow(nh, m.shininess) : 0.0;
+    return albedo * (m.ambient + m.diffuse * diffuse) + m.specularColour * (m.specular * highlight);
 }
 
 // The normal of a height field whose slope along x and y is (dx, dy).
