@@ -108,7 +108,9 @@ TEST_F(Resources, EverySkinBitmapHasItsSizeAndFormat)
         }
         for (int id : skin.taken) EXPECT_EQ(Bitmap(id).size(), QSize(32, 32)) << id;
         // The Ancient skins are in 256 colours throughout, the others in full colour.
-        for (int id : {skin.background, skin.board, skin.light, skin.empty, skin.whiteMan, skin.taken[0]}) {
+        const int all[] = {skin.background, skin.board, skin.light, skin.empty, skin.whiteMan, skin.whiteKing,
+                           skin.blackMan, skin.blackKing, skin.taken[0], skin.taken[1], skin.taken[2], skin.taken[3]};
+        for (int id : all) {
             const QImage image = Bitmap(id);
             if (skin.ancient) {
                 EXPECT_EQ(image.format(), QImage::Format_Indexed8) << id;
