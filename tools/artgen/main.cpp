@@ -6,10 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include "generator.h"
 #include "sheet.h"
@@ -42,8 +42,13 @@ int Sheet(int argc, char** argv)
         } else return Usage();
     }
     if (output.empty()) return Usage();
+    QTemporaryDir scratch;  // removed when done
     if (from.empty()) {
-        from = (std::filesystem::temp_directory_path() / "artgen-sheet").string();
+        if (!scratch.isValid()) {
+            std::fprintf(stderr, "artgen: cannot make a temporary folder\n");
+            return 1;
+        }
+        from = scratch.path().toStdString();
         if (!art::GenerateAll(from)) return 1;
     }
     return art::MakeSheet(from, output, skin) ? 0 : 1;

@@ -84,7 +84,7 @@ QImage SkinSheet(const std::string& folder, int index)
         p.drawImage(QPoint(x, y), square.scaled(size, size));
         x += size + 4;
     }
-    const int takenSize = layout::kTaken * kZoom / 2 * 2 / 2;
+    const int takenSize = layout::kTaken * kZoom / 2;  // four of them in a block as tall as a square
     for (int i = 0; i < 4; ++i) {
         const QImage under = background.copy(layout::kTaken * i, layout::kTakenBottomY, layout::kTaken, layout::kTaken);
         QImage cell = under.convertToFormat(QImage::Format_RGB32);
