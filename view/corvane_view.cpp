@@ -3,31 +3,20 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
-#include <mutex>
 #include <utility>
 
 #include "app/command_line.h"
 #include "app/relabel_menus.h"
 #include "game/board_geometry.h"
 #include "game/system_clock.h"
-#include "view/sound/resource_sounds.h"
-#ifdef CORVANE_HAS_RESOURCES
 #include "res/resources.h"
-#endif
+#include "view/sound/resource_sounds.h"
 
 namespace {
 
 // A search that takes longer than this shows how far it has come.
 constexpr int kProgressAfterMs = 500;
 constexpr int kProgressIntervalMs = 100;
-
-// The art, the sounds and the cursors are compiled into the program.
-void RegisterResources() {
-#ifdef CORVANE_HAS_RESOURCES
-  static std::once_flag once;
-  std::call_once(once, [] { InitCorvaneResources(); });
-#endif
-}
 
 EndOfGameTexts LocalisedEndTexts() {
   const auto text = [](std::size_t item) { return g_txtNetMessages.at(item)[g_language]; };
@@ -59,7 +48,7 @@ CCorvane1View::CCorvane1View(QWidget* parent, ViewServices services)
       m_cursors(*this),
       m_notice(*this),
       m_flow(m_game, m_options, FlowSeams{m_clock, m_sound, m_cursors, m_memDC, m_clientDC, m_notice}) {
-  RegisterResources();
+  InitCorvaneResources();  // the art, sounds and cursors; the program has done it already, tests may not
   FillLocalisedTexts();
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers the whole view
   setMouseTracking(true);                 // the pointer frames follow the pointer without a button
