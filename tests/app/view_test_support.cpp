@@ -53,16 +53,25 @@ QPoint WindowPixel(QPointF logical, QSize window) {
           static_cast<int>((logical.y() + 0.5) * window.height() / kLogicalHeight)};
 }
 
-QPoint UniformPoint(const QImage& image, QRect within) {
-  for (int y = within.top() + 2; y <= within.bottom() - 2; ++y)
-    for (int x = within.left() + 2; x <= within.right() - 2; ++x) {
-      const QRgb centre = image.pixel(x, y);
-      bool uniform = true;
-      for (int dy = -2; dy <= 2 && uniform; ++dy)
-        for (int dx = -2; dx <= 2 && uniform; ++dx) uniform = image.pixel(x + dx, y + dy) == centre;
-      if (uniform) return {x, y};
+QColor MeanColour(const QImage& image, QRect area) {
+  double r = 0, g = 0, b = 0;
+  const int count = area.width() * area.height();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      r += c.red();
+      g += c.green();
+      b += c.blue();
     }
-  return {-1, -1};
+  return {static_cast<int>(r / count + 0.5), static_cast<int>(g / count + 0.5),
+          static_cast<int>(b / count + 0.5)};
+}
+
+QColor MeanInWindow(const QImage& grab, QRectF logical) {
+  const double sx = static_cast<double>(grab.width()) / kLogicalWidth;
+  const double sy = static_cast<double>(grab.height()) / kLogicalHeight;
+  const QRectF pixels(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy);
+  return MeanColour(grab, pixels.toRect());
 }
 
 bool Near(QColor a, QColor b, int tolerance) {

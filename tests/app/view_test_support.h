@@ -25,9 +25,15 @@ class ViewWorld : public RecordingSeams {
     if (m_onSound) m_onSound(name);
     RecordingSeams::Play(name, wait);
   }
+  void Sleep(int ms) override {
+    if (m_onSleep) m_onSleep(ms);
+    RecordingSeams::Sleep(ms);
+  }
 
   int m_msPerRead = 0;
-  std::function<void(std::string_view)> m_onSound;  // called before the sound is recorded
+  // Called as a sound starts or a pause begins, while the turn step blocks.
+  std::function<void(std::string_view)> m_onSound;
+  std::function<void(int)> m_onSleep;
 };
 
 class ShownView {
@@ -60,9 +66,11 @@ class ShownView {
 // The window pixel under the centre of a logical pixel, in a window of that size.
 QPoint WindowPixel(QPointF logical, QSize window);
 
-// A point of the image whose 5 x 5 neighbourhood has one colour, so that a stretched
-// copy shows that colour there whatever the smoothing; (-1, -1) when none.
-QPoint UniformPoint(const QImage& image, QRect within);
+// The mean colour of a rectangle of an image. A picture stretched with smoothing keeps
+// the mean colour of every area well inside its edges.
+QColor MeanColour(const QImage& image, QRect area);
+// The same of a logical rectangle in a grab of a window.
+QColor MeanInWindow(const QImage& grab, QRectF logical);
 
 // Whether two colours differ by at most `tolerance` in every channel.
 bool Near(QColor a, QColor b, int tolerance);
