@@ -1,6 +1,8 @@
 #include "view/window_layer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QWidget>
 #include <algorithm>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kTextPixelSize = 13;  // logical units, under the 15-unit line pitch
 constexpr int kPenMargin = 4;       // window pixels around a drawing for its pen
+const QColor kTextHalo(255, 255, 240, 190);
 
 // The search's progress: a small bar where the end-of-game lines go, which it never
 // meets, since it is wiped as soon as the move is shown.
@@ -57,6 +60,17 @@ void PaintHintMarks(QPainter& painter, const std::vector<Point>& centres) {
     }
   }
   painter.drawPolyline(Polyline(centres));
+}
+
+// Black text with a pale halo, so that it reads on the dark backgrounds as on the light.
+void PaintTextLine(QPainter& painter, QFont font, Point topLeft, const std::string& text) {
+  font.setPixelSize(kTextPixelSize);
+  QPainterPath path;
+  path.addText(QPointF(topLeft.x, topLeft.y + QFontMetricsF(font).ascent()), font,
+               QString::fromStdString(text));
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.strokePath(path, QPen(kTextHalo, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.fillPath(path, Qt::black);
 }
 
 }  // namespace
@@ -156,13 +170,7 @@ void BoardWindowLayer::PaintDrawing(QPainter& painter, const Drawing& drawing) c
     painter.setPen(Pen(kHintLineColour, kHintLinePenWidth));
     for (const std::vector<Point>& move : hints->moves) painter.drawPolyline(Polyline(move));
   } else if (const auto* line = std::get_if<TextLine>(&drawing)) {
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = m_widget.font();
-    font.setPixelSize(kTextPixelSize);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(line->topLeft.x, line->topLeft.y, kLogicalWidth, kMessageLineHeight),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(line->text));
+    PaintTextLine(painter, m_widget.font(), line->topLeft, line->text);
   }
   painter.restore();
 }
