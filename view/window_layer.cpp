@@ -85,10 +85,12 @@ QRect BoardWindowLayer::WindowRect(const QRectF& logical) const {
                                                              kPenMargin);
 }
 
-// A frame that has not changed since it was last shown keeps its stretched copy.
+// A frame that has not changed since it was last shown keeps its stretched copy. Between
+// a new game (or a take-back, or a load) and the turn step that draws the new picture there
+// is no image: the window then keeps the last one instead of going black.
 void BoardWindowLayer::Show() {
   const QImage now = m_image.image();
-  if (now.cacheKey() != m_shown.cacheKey() || now.isNull() != m_shown.isNull()) {
+  if (!now.isNull() && now.cacheKey() != m_shown.cacheKey()) {
     m_shown = now;
     m_stretchedStale = true;
   }

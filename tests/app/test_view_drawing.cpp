@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "view/frame_drawing.h"
@@ -90,6 +91,26 @@ TEST(ViewDrawing, TheWholePictureIsStretchedOverAWindowOfAnyShape) {
     const QImage& frame = v.m_view.shownFrame();
     EXPECT_TRUE(Near(grab.pixelColor(size.width() - 1, size.height() - 1), frame.pixelColor(799, 519), 24));
   }
+}
+
+// A pointer move that restores the window between a new game and the turn step that draws
+// its picture keeps the last picture rather than a black window.
+TEST(ViewDrawing, TheWindowKeepsItsPictureUntilTheNewOneIsDrawn) {
+  ShownView v;
+  v.NewGame(kWhite);
+  v.Play({6, 1}, {5, 2});
+  const QImage before = v.Grab();
+  v.m_view.ResetGame(1);
+  for (const Square s : {Square{3, 0}, Square{9, 9}}) {
+    const Point p = PixelOf(s, v.size());
+    QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y), v.m_view.mapToGlobal(QPointF(p.x, p.y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&v.m_view, &move);  // handled at once, before the turn step
+  }
+  ASSERT_TRUE(v.m_view.TurnStepQueued());
+  EXPECT_TRUE(Near(MeanColour(v.Grab(), v.Grab().rect()), MeanColour(before, before.rect()), 12));
+  v.Settle();
+  ExpectSquareShown(v, v.Grab(), {6, 1}, kWhiteMan);
 }
 
 // At twice the logical size every unit is two pixels, so the frame drawn on the window
