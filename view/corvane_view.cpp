@@ -37,6 +37,8 @@ Point PixelOf(const QMouseEvent& event) {
 
 }  // namespace
 
+CCorvane1View::RegisteredResources::RegisteredResources() { InitCorvaneResources(); }
+
 CCorvane1View::CCorvane1View(QWidget* parent, ViewServices services)
     : QWidget(parent),
       m_ownClock(services.clock ? nullptr : std::make_unique<SystemClock>()),
@@ -48,7 +50,6 @@ CCorvane1View::CCorvane1View(QWidget* parent, ViewServices services)
       m_cursors(*this),
       m_notice(*this),
       m_flow(m_game, m_options, FlowSeams{m_clock, m_sound, m_cursors, m_memDC, m_clientDC, m_notice}) {
-  InitCorvaneResources();  // the art, sounds and cursors; the program has done it already, tests may not
   FillLocalisedTexts();
   setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers the whole view
   setMouseTracking(true);                 // the pointer frames follow the pointer without a button
@@ -140,8 +141,9 @@ void CCorvane1View::CancelSearch() {
   m_progressTimer.stop();
 }
 
-// An exposure that is not the view's own showing runs the turn step, which the Parts of
-// the game expect of every repaint (the legal moves are listed again each time).
+// An exposure that is not the view's own showing runs the turn step, as every repaint of
+// the game does (the legal moves are listed again each time). The view's own showings do
+// not, or each step would ask for the next.
 void CCorvane1View::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   m_clientDC.Paint(painter, event->rect());

@@ -125,6 +125,11 @@ class CCorvane1View : public QWidget, public CCmdTarget {
   // A step asked for while one was running runs after it.
   void RunPostponedStep();
 
+  // The art, sounds and cursors compiled into the program, registered before the members
+  // below load any of them (the program has done it already; a test may not have).
+  struct RegisteredResources {
+    RegisteredResources();
+  } m_resources;
   std::unique_ptr<Clock> m_ownClock;
   std::unique_ptr<SoundPlayer> m_ownSound;
   Clock& m_clock;
