@@ -15,7 +15,9 @@ CCorvane1App::~CCorvane1App() = default;
 bool CCorvane1App::InitInstance(const QString& rawCommandLine) {
   RegisterDesktopFileType();
   m_pMainWnd = std::make_unique<CMainFrame>(this);
-  m_pMainWnd->view()->OpenCommandLine(rawCommandLine);
+  // A bad saved game on the command line ends the program after its message, before
+  // any window is shown.
+  if (!m_pMainWnd->view()->OpenCommandLine(rawCommandLine)) return false;
   if (QFile::exists(kWindowIconPath)) m_pMainWnd->setWindowIcon(QIcon(kWindowIconPath));
   m_pMainWnd->setWindowTitle(QStringLiteral("CORVANE"));
   m_pMainWnd->showMaximized();

@@ -18,7 +18,8 @@ class CCorvane1App : public QObject, public CCmdTarget {
 
   // Registers the saved-game type with the desktop, creates the main window with
   // the view, opens the saved game the raw command line names (if any) and shows the
-  // window maximised. False ends the program at once.
+  // window maximised. False ends the program at once (status 0): the file named on the
+  // command line is not a valid saved game.
   bool InitInstance(const QString& rawCommandLine);
 
   CMainFrame* mainWindow() const { return m_pMainWnd.get(); }

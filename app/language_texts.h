@@ -18,6 +18,7 @@ struct LanguageTexts {
   std::array<const char*, 12> difficultyDlg;
   std::array<const char*, 1> loadTitle;
   std::array<const char*, 1> saveTitle;
+  std::array<const char*, 1> saveFailed;
   std::array<const char*, 1> fileFilter;
   std::array<const char*, 13> internetDlg;
   std::array<const char*, 1> whites;

@@ -18,6 +18,7 @@ LocalisedTable<6> g_txtNewGameDlg;
 LocalisedTable<12> g_txtDifficultyDlg;
 LocalisedTable<1> g_txtLoadTitle;
 LocalisedTable<1> g_txtSaveTitle;
+LocalisedTable<1> g_txtSaveFailed;
 LocalisedTable<1> g_txtFileFilter;
 LocalisedTable<13> g_txtInternetDlg;
 LocalisedTable<1> g_txtWhites;
@@ -49,6 +50,7 @@ void FillLanguage(const LanguageTexts& t, Language lang) {
   FillColumn(g_txtDifficultyDlg, t.difficultyDlg, lang);
   FillColumn(g_txtLoadTitle, t.loadTitle, lang);
   FillColumn(g_txtSaveTitle, t.saveTitle, lang);
+  FillColumn(g_txtSaveFailed, t.saveFailed, lang);
   FillColumn(g_txtFileFilter, t.fileFilter, lang);
   FillColumn(g_txtInternetDlg, t.internetDlg, lang);
   FillColumn(g_txtWhites, t.whites, lang);

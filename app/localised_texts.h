@@ -37,6 +37,7 @@ extern LocalisedTable<6> g_txtNewGameDlg;      // new-game dialog
 extern LocalisedTable<12> g_txtDifficultyDlg;  // difficulty dialog
 extern LocalisedTable<1> g_txtLoadTitle;       // load file dialog title
 extern LocalisedTable<1> g_txtSaveTitle;       // save file dialog title
+extern LocalisedTable<1> g_txtSaveFailed;      // a game that could not be saved; %1 the file
 extern LocalisedTable<1> g_txtFileFilter;      // file-type name of both file dialogs
 extern LocalisedTable<13> g_txtInternetDlg;    // internet game dialog
 extern LocalisedTable<1> g_txtWhites;          // white side in an internet game

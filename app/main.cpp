@@ -4,12 +4,14 @@
 #include "app/corvane_app.h"
 #include "app/main_frame.h"
 #include "net/ui/command_line_start.h"
+#include "res/resources.h"
 #include "view/corvane_view.h"
 
 int main(int argc, char** argv) {
   const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
   ArgumentVector rest(line.arguments);
   QApplication qtApp(rest.count(), rest.values());
+  InitCorvaneResources();
   QApplication::setApplicationName(QStringLiteral("corvane"));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.5"));
   QGuiApplication::setDesktopFileName(QStringLiteral("corvane"));

@@ -100,6 +100,10 @@ const LanguageTexts kEnglishTexts = {
         {
             "CORVANE : Save curent game",
         },
+    .saveFailed =
+        {
+            "The game could not be saved in the file \"%1\".",
+        },
     .fileFilter =
         {
             "Corvane files (*.cvn)   ",

@@ -103,6 +103,10 @@ const LanguageTexts
                 {
                     "CORVANE : Enregistrer la partie en cours",
                 },
+            .saveFailed =
+                {
+                    "La partie n'a pas pu être enregistrée dans le fichier \"%1\".",
+                },
             .fileFilter =
                 {
                     "Fichiers Corvane (*.cvn)",

@@ -103,6 +103,10 @@ const LanguageTexts
                 {
                     "CORVANE : Diese Partie speichern",
                 },
+            .saveFailed =
+                {
+                    "Die Partie konnte nicht in der Datei \"%1\" gespeichert werden.",
+                },
             .fileFilter =
                 {
                     "Corvane Dateien (*.cvn)   ",

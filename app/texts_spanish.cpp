@@ -102,6 +102,10 @@ const LanguageTexts kSpanishTexts =
             {
                 "CORVANE : Guardar una partida",
             },
+        .saveFailed =
+            {
+                "No se ha podido guardar la partida en el archivo \"%1\".",
+            },
         .fileFilter =
             {
                 "Archivos Corvane (*.cvn)",

@@ -1,70 +1,169 @@
 #include "view/corvane_view.h"
 
-#include <QFile>
+#include <QMetaObject>
+#include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "app/command_line.h"
-#include "app/localised_texts.h"
-#include "app/message_box.h"
 #include "app/relabel_menus.h"
-#include "game/saved_game.h"
+#include "game/board_geometry.h"
+#include "game/system_clock.h"
 #include "net/ui/internet_game.h"
-#include "view/board_geometry.h"
+#include "res/resources.h"
+#include "view/sound/resource_sounds.h"
 
 namespace {
 
-// The one message for a saved game that cannot be read; it exists only in French.
-constexpr const char* kInvalidFileMessage = "Fichier Corvane invalide: démarrer Corvane.exe";
+// A search that takes longer than this shows how far it has come.
+constexpr int kProgressAfterMs = 500;
+constexpr int kProgressIntervalMs = 100;
+
+EndOfGameTexts LocalisedEndTexts() {
+  const auto text = [](std::size_t item) { return g_txtNetMessages.at(item)[g_language]; };
+  EndOfGameTexts texts;
+  texts.youWon = {text(8), text(9), text(10)};
+  texts.iWon = text(3);
+  texts.netYouLost = text(4);
+  texts.netYouWon = text(5);
+  texts.netReconnect = text(6);
+  texts.netOffline = text(7);
+  return texts;
+}
+
+Point PixelOf(const QMouseEvent& event) {
+  const QPoint p = event.position().toPoint();
+  return {p.x(), p.y()};
+}
 
 }  // namespace
 
-CCorvane1View::CCorvane1View(QWidget* parent) : QWidget(parent) {
+CCorvane1View::RegisteredResources::RegisteredResources() { InitCorvaneResources(); }
+
+CCorvane1View::CCorvane1View(QWidget* parent, ViewServices services)
+    : QWidget(parent),
+      m_ownClock(services.clock ? nullptr : std::make_unique<SystemClock>()),
+      m_ownSound(services.sound ? nullptr : std::make_unique<PulseSoundPlayer>(ResourceSounds())),
+      m_clock(services.clock ? *services.clock : *m_ownClock),
+      m_sound(services.sound ? *services.sound : *m_ownSound),
+      m_memDC(m_skinImages),
+      m_clientDC(*this, m_memDC, [this] { OnUpdate(); }),
+      m_cursors(*this),
+      m_notice(*this),
+      m_flow(m_game, m_options, FlowSeams{m_clock, m_sound, m_cursors, m_memDC, m_clientDC, m_notice}) {
   FillLocalisedTexts();
-  setAttribute(Qt::WA_OpaquePaintEvent);  // the repaint covers the whole view
-  setMinimumSize(kSurfaceWidth / 4, kSurfaceHeight / 4);
+  setAttribute(Qt::WA_OpaquePaintEvent);  // every paint covers the whole view
+  setMouseTracking(true);                 // the pointer frames follow the pointer without a button
+  setMinimumSize(kLogicalWidth / 4, kLogicalHeight / 4);
+  m_cursors.SetCursor(CursorId::Arrow);
+  m_progressTimer.setInterval(kProgressIntervalMs);
+  connect(&m_progressTimer, &QTimer::timeout, this, [this] { ShowSearchProgress(); });
 }
 
-CCorvane1View::~CCorvane1View() = default;
+CCorvane1View::~CCorvane1View() { CancelSearch(); }
 
-void CCorvane1View::OpenCommandLine(const QString& rawCommandLine) {
+bool CCorvane1View::OpenCommandLine(const QString& rawCommandLine) {
   const QString path = CommandLinePath(rawCommandLine);
-  if (!path.isEmpty()) LoadGameFromPath(path);
-}
-
-void CCorvane1View::LoadGameFromPath(const QString& path) {
-  SavedGame saved;
-  std::string error;
-  if (!ReadSavedGameFile(QFile::encodeName(path).toStdString(), saved, error)) {
-    ShowMessage(isVisible() ? window() : nullptr, QString::fromUtf8(kInvalidFileMessage),
-                MessageKind::Warning);
-    return;
-  }
-  LoadSavedGame(m_game, saved);
-  m_skin = saved.skin;
-  DiscardSurface();
-  update();
+  return path.isEmpty() || LoadGameFromPath(path);
 }
 
 void CCorvane1View::ResetGame(int mode) {
-  m_game.ResetGame(mode);
-  DiscardSurface();
-  update();
+  CancelSearch();
+  m_flow.ResetGame(mode);
+  OnUpdate();
 }
 
-void CCorvane1View::DiscardSurface() { m_pMemDC.reset(); }
+// Requests that arrive before the step has run are served by that one step.
+void CCorvane1View::RequestTurnStep() {
+  if (m_stepQueued.exchange(true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_stepQueued = false;
+        OnDraw();
+      },
+      Qt::QueuedConnection);
+}
 
-void CCorvane1View::paintEvent(QPaintEvent* /*event*/) {
-  if (!m_pMemDC) {
-    m_pMemDC = std::make_unique<QImage>(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
-    RelabelMenus(g_language);
+// A hidden view runs no step: the exposure that shows it will.
+void CCorvane1View::OnDraw() {
+  if (!isVisible()) return;
+  if (m_inTurnStep) {  // let in by a message box inside the step
+    m_stepAgain = true;
+    return;
   }
-  DrawSurface();
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(rect(), *m_pMemDC);
+  if (m_search.Running()) return;  // its reply finishes the turn
+  m_inTurnStep = true;
+  if (!m_memDC.exists()) CreateImage();
+  m_memDC.DrawBoardPicture();
+  m_flow.SetTexts(LocalisedEndTexts());
+  m_flow.DrawPosition();
+  if (m_flow.RunTurn() == GameFlow::Status::AwaitingReply) StartSearch();
+  m_inTurnStep = false;
+  RunPostponedStep();
 }
 
-void CCorvane1View::DrawSurface() {
-  QPainter painter(m_pMemDC.get());
-  DrawPlainBoard(painter, m_game.m_board);
+void CCorvane1View::RunPostponedStep() {
+  if (std::exchange(m_stepAgain, false)) RequestTurnStep();
+}
+
+void CCorvane1View::CreateImage() {
+  m_memDC.Create();
+  LoadSkin();
+  RelabelMenus(g_language);
+}
+
+void CCorvane1View::StartSearch() {
+  m_searchTime.start();
+  m_progressTimer.start();
+  m_search.Start(m_flow.PendingReply(), [this](ComputerReply reply) { OnReply(std::move(reply)); });
+}
+
+// The computer's move is played from here: paced, animated, then the end check.
+void CCorvane1View::OnReply(ComputerReply reply) {
+  m_progressTimer.stop();
+  m_clientDC.SetProgress(std::nullopt);
+  m_inTurnStep = true;
+  m_flow.ResumeTurn(std::move(reply));
+  m_inTurnStep = false;
+  RunPostponedStep();
+}
+
+void CCorvane1View::ShowSearchProgress() {
+  if (!m_search.Running()) {
+    m_progressTimer.stop();
+    return;
+  }
+  if (m_searchTime.elapsed() >= kProgressAfterMs) m_clientDC.SetProgress(m_search.Progress());
+}
+
+void CCorvane1View::CancelSearch() {
+  m_search.Cancel();
+  m_progressTimer.stop();
+}
+
+// An exposure that is not the view's own showing runs the turn step, as every repaint of
+// the game does (the legal moves are listed again each time). The view's own showings do
+// not, or each step would ask for the next.
+void CCorvane1View::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  m_clientDC.Paint(painter, event->rect());
+  if (!m_clientDC.Presenting()) RequestTurnStep();
+}
+
+void CCorvane1View::resizeEvent(QResizeEvent* /*event*/) { RequestTurnStep(); }
+
+void CCorvane1View::mouseMoveEvent(QMouseEvent* event) {
+  m_flow.OnMouseMove(PixelOf(*event), {width(), height()});
+}
+
+void CCorvane1View::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton)
+    m_flow.OnLButtonDown(PixelOf(*event), {width(), height()});
+  else if (event->button() == Qt::RightButton)
+    m_flow.OnRButtonDown();
+}
+
+void CCorvane1View::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) m_flow.OnRButtonUp();
 }

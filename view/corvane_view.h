@@ -1,16 +1,43 @@
 #pragma once
-// The view: the one window of the game. It owns the game (position, side to move,
-// level and style, mode) and the display options, takes the menu commands, and
-// draws the board on a logical surface of 800 x 520 units stretched to the window.
+// The view: the one window of the game. It owns the game (position, side to move, level
+// and style, mode), the display options and the skin, takes the menu commands and the
+// mouse, and draws the board on a logical surface of 800 x 520 units stretched to the
+// window. The game's flow is GameFlow's; the view gives it a clock, sounds, cursors, the
+// off-screen image and the window, and runs its turn step.
+//
+// The turn step (OnDraw) runs from the event loop, never inside the paint event: every
+// repaint request, exposure and resize asks for one, and requests that come together
+// make one step. The step composes the frame in the off-screen image and shows it with a
+// synchronous repaint, so an animation is seen while the step blocks; the paint event
+// only presents what was last shown. The computer's search runs on a worker thread: the
+// window keeps repainting meanwhile, the flow keeps the mouse input for after the move,
+// and the commands that would change the game are closed until the move has been played.
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 #include "app/cmd_target.h"
 #include "app/localised_texts.h"
 #include "engine/game_state.h"
+#include "game/game_flow.h"
 #include "net/ui/internet_game_host.h"
+#include "view/message_notice.h"
+#include "view/offscreen_image.h"
+#include "view/reply_search.h"
+#include "view/skin.h"
+#include "view/view_cursors.h"
+#include "view/window_layer.h"
+
+// The clock and the sound player of the game; null ones are the real clock and the
+// desktop's sound server.
+struct ViewServices {
+  Clock* clock = nullptr;
+  SoundPlayer* sound = nullptr;
+};
 
 class CInternetGame;
 struct InternetSettings;
@@ -19,21 +46,38 @@ class CCorvane1View : public QWidget, public CCmdTarget, public InternetGameHost
   Q_OBJECT
 
  public:
-  explicit CCorvane1View(QWidget* parent = nullptr);
+  explicit CCorvane1View(QWidget* parent = nullptr, ViewServices services = {});
   ~CCorvane1View() override;
 
   bool OnCmdMsg(int id, CCmdUI* pUI) override;
 
   // Start-up with the process's raw command line: empty leaves the empty board,
-  // otherwise it names a saved game to load.
-  void OpenCommandLine(const QString& rawCommandLine);
+  // otherwise it names a saved game to load. False when that file is invalid (after its
+  // message): the program then ends before showing a window.
+  bool OpenCommandLine(const QString& rawCommandLine);
 
-  // The one way a saved game reaches the board: the Load game command, the file
-  // named on the command line and a file dropped on the window all end here.
-  void LoadGameFromPath(const QString& path);
+  // The one way a saved game reaches the board: the Load game command, the file named
+  // on the command line and a file dropped on the window all end here. An invalid file
+  // is reported and changes nothing; false then.
+  bool LoadGameFromPath(const QString& path);
+  // Writes the game; a file that cannot be written is reported, and false returned.
+  bool SaveGameToPath(const QString& path);
 
   // A new game in the given mode (1 against the computer, 2 over the internet).
   void ResetGame(int mode);
+
+  // Asks for the turn step; callable from any thread (the network's receiver uses it).
+  // The step runs on the user-interface thread once the current event is handled.
+  void RequestTurnStep() override;
+  // The document's repaint request.
+  void OnUpdate() { RequestTurnStep(); }
+
+  GameFlow& flow() { return m_flow; }
+  const GameFlow& flow() const { return m_flow; }
+  // The computer's search is under way on its worker thread.
+  bool ComputerThinking() const { return m_search.Running(); }
+  // A turn step has been asked for and has not run yet.
+  bool TurnStepQueued() const { return m_stepQueued; }
 
   // Command handlers.
   void OnNewGame();
@@ -59,29 +103,66 @@ class CCorvane1View : public QWidget, public CCmdTarget, public InternetGameHost
   // Whether Go back to last move has a move to take back.
   bool HasMoveToTakeBack() const;
 
+  // What the window last showed, the off-screen image as it is now, the skin's images
+  // and the cursor: for looking at the board from outside.
+  const QImage& shownFrame() const { return m_clientDC.shownFrame(); }
+  QImage offscreenImage() const { return m_memDC.image(); }
+  const CSkin& skinImages() const { return m_skinImages; }
+  CursorId currentCursor() const { return m_cursors.current(); }
+
   GameState m_game;
-  bool m_soundOn = true;
-  bool m_lightMoveOn = true;
-  bool m_rightHelpOn = true;
+  DisplayOptions m_options;
   int m_skin = 3;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void DiscardSurface();
-  void DrawSurface();
+  // The turn step: the frame composed in the off-screen image, then the turn.
+  void OnDraw();
+  // A new off-screen image in the current skin, and the menus in the current language.
+  void CreateImage();
+  void LoadSkin();
+  void LoadAncientSkin(int skin);
+  void StartSearch();
+  void OnReply(ComputerReply reply);
+  void ShowSearchProgress();
+  void CancelSearch();
+  // A step asked for while one was running runs after it.
+  void RunPostponedStep();
 
-  // The off-screen image of the logical surface, rebuilt by the next repaint after a
-  // new game or a load; its creation relabels the menus in the current language.
-  std::unique_ptr<QImage> m_pMemDC;
+  // The art, sounds and cursors compiled into the program, registered before the members
+  // below load any of them (the program has done it already; a test may not have).
+  struct RegisteredResources {
+    RegisteredResources();
+  } m_resources;
+  std::unique_ptr<Clock> m_ownClock;
+  std::unique_ptr<SoundPlayer> m_ownSound;
+  Clock& m_clock;
+  SoundPlayer& m_sound;
+  CSkin m_skinImages;
+  COffscreenImage m_memDC;
+  BoardWindowLayer m_clientDC;
+  ViewCursors m_cursors;
+  MessageNotice m_notice;
+  GameFlow m_flow;
+  ReplySearch m_search;
+  QTimer m_progressTimer;
+  QElapsedTimer m_searchTime;
+  std::atomic<bool> m_stepQueued{false};
+  bool m_inTurnStep = false;
+  bool m_stepAgain = false;
 
-  // InternetGameHost, for the internet game.
+  // InternetGameHost, for the internet game (net/ui/view_internet.cpp).
   QWidget* ChatOwner() override { return this; }
   const GameState& Game() const override { return m_game; }
   bool CanBeginInternetGame() const override;
   void BeginInternetGame(char humanColour, RemotePlayer& remote) override;
-  void RequestTurnStep() override;
 
+  // Last, so that it goes first: its link ends before the game it reports to.
   std::unique_ptr<CInternetGame> m_internet;
 };

@@ -72,11 +72,12 @@ const std::array<Command, 30> kCommands = {{
     {ID_DIFFICULTY_SETTINGS, Run<&View::OnDifficultySettings>, NotInInternetGame},
     {ID_GO_BACK, Run<&View::OnGoBack>,
      [](const View& view, CCmdUI& ui) { ui.Enable(view.HasMoveToTakeBack()); }},
-    {ID_SOUND, Run<&View::OnSound>, [](const View& view, CCmdUI& ui) { ui.SetCheck(view.m_soundOn); }},
+    {ID_SOUND, Run<&View::OnSound>,
+     [](const View& view, CCmdUI& ui) { ui.SetCheck(view.m_options.m_soundOn); }},
     {ID_LIGHT_MOVE, Run<&View::OnLightMove>,
-     [](const View& view, CCmdUI& ui) { ui.SetCheck(view.m_lightMoveOn); }},
+     [](const View& view, CCmdUI& ui) { ui.SetCheck(view.m_options.m_lightMoveOn); }},
     {ID_RIGHT_HELP, Run<&View::OnRightHelp>,
-     [](const View& view, CCmdUI& ui) { ui.SetCheck(view.m_rightHelpOn); }},
+     [](const View& view, CCmdUI& ui) { ui.SetCheck(view.m_options.m_rightHelpOn); }},
     {ID_SKIN_ANCIENT_LIGHT, RunSkin<0>, UpdateSkin<0>},
     {ID_SKIN_ANCIENT_DARK, RunSkin<1>, UpdateSkin<1>},
     {ID_SKIN_SYLVAN, RunSkin<2>, UpdateSkin<2>},
@@ -96,15 +97,37 @@ const std::array<Command, 30> kCommands = {{
     {ID_GAME_RULES, Run<&View::OnGameRules>, nullptr},
 }};
 
+// While the computer thinks, the commands that would change the game under its search
+// are closed: greyed in the menus and ignored from the keyboard, until its move has been
+// played. The display options, the languages and the rules stay open.
+bool ClosedWhileThinking(int id) {
+  switch (id) {
+    case ID_SOUND:
+    case ID_LIGHT_MOVE:
+    case ID_RIGHT_HELP:
+    case ID_LANGUAGE_GERMAN:
+    case ID_LANGUAGE_ENGLISH:
+    case ID_LANGUAGE_SPANISH:
+    case ID_LANGUAGE_FRENCH:
+    case ID_GAME_RULES:
+      return false;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 bool CCorvane1View::OnCmdMsg(int id, CCmdUI* pUI) {
   for (const Command& command : kCommands) {
     if (command.id != id) continue;
-    if (pUI == nullptr)
-      command.run(*this);
-    else if (command.update != nullptr)
-      command.update(*this, *pUI);
+    const bool closed = ComputerThinking() && ClosedWhileThinking(id);
+    if (pUI == nullptr) {
+      if (!closed) command.run(*this);
+    } else {
+      if (command.update != nullptr) command.update(*this, *pUI);
+      if (closed) pUI->Enable(false);
+    }
     return true;
   }
   return false;
@@ -152,14 +175,9 @@ void CCorvane1View::OnDifficultySettings() {
   if (dlg.DoModal() == IDOK) TakeDifficulty(dlg, m_game);
 }
 
-void CCorvane1View::OnSound() { m_soundOn = !m_soundOn; }
-void CCorvane1View::OnLightMove() { m_lightMoveOn = !m_lightMoveOn; }
-void CCorvane1View::OnRightHelp() { m_rightHelpOn = !m_rightHelpOn; }
-
-void CCorvane1View::OnSkin(int skin) {
-  m_skin = skin;
-  update();
-}
+void CCorvane1View::OnSound() { m_options.m_soundOn = !m_options.m_soundOn; }
+void CCorvane1View::OnLightMove() { m_options.m_lightMoveOn = !m_options.m_lightMoveOn; }
+void CCorvane1View::OnRightHelp() { m_options.m_rightHelpOn = !m_options.m_rightHelpOn; }
 
 void CCorvane1View::OnLanguage(Language lang) { RelabelMenus(lang); }
 
@@ -168,9 +186,5 @@ void CCorvane1View::OnGameRules() {
   dlg.DoModal();
 }
 
-// The load and save dialogs and the take-back history come with the game flow;
-// until then these commands do nothing.
-void CCorvane1View::OnLoadGame() {}
-void CCorvane1View::OnSaveGame() {}
-void CCorvane1View::OnGoBack() {}
-bool CCorvane1View::HasMoveToTakeBack() const { return false; }
+void CCorvane1View::OnGoBack() { m_flow.OnGoBack(); }
+bool CCorvane1View::HasMoveToTakeBack() const { return m_flow.OnUpdateGoBack(); }

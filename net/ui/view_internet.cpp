@@ -30,11 +30,16 @@ void CCorvane1View::StartInternetGame(const InternetSettings& settings) {
   if (!m_internet) ShowMessage(window(), error, MessageKind::Warning);
 }
 
-bool CCorvane1View::CanBeginInternetGame() const { return QApplication::activeModalWidget() == nullptr; }
-
-void CCorvane1View::BeginInternetGame(char humanColour, RemotePlayer& /*remote*/) {
-  m_game.m_humanColour = humanColour;
-  ResetGame(2);
+// A modal window's caller, or a turn step that a message box has let this in, would
+// carry on with the game that is being replaced.
+bool CCorvane1View::CanBeginInternetGame() const {
+  return QApplication::activeModalWidget() == nullptr && !m_inTurnStep;
 }
 
-void CCorvane1View::RequestTurnStep() { update(); }
+// White moves first: the client waits for the server's move under the hourglass.
+void CCorvane1View::BeginInternetGame(char humanColour, RemotePlayer& remote) {
+  m_game.m_humanColour = humanColour;
+  m_flow.SetRemote(&remote);
+  ResetGame(2);
+  m_cursors.SetCursor(humanColour == kWhite ? CursorId::Arrow : CursorId::Wait);
+}

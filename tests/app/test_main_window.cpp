@@ -63,9 +63,9 @@ TEST(StartUp, TheViewStartsWithTheDefaultsAndAnEmptyBoard) {
   EXPECT_EQ(view.m_game.m_defence, 'n');
   EXPECT_EQ(view.m_game.m_humanColour, kWhite);
   EXPECT_EQ(view.m_game.m_gameMode, 1);
-  EXPECT_TRUE(view.m_soundOn);
-  EXPECT_TRUE(view.m_lightMoveOn);
-  EXPECT_TRUE(view.m_rightHelpOn);
+  EXPECT_TRUE(view.m_options.m_soundOn);
+  EXPECT_TRUE(view.m_options.m_lightMoveOn);
+  EXPECT_TRUE(view.m_options.m_rightHelpOn);
   EXPECT_EQ(view.m_skin, 3);
   EXPECT_TRUE(AllDarkSquaresEmpty(view.m_game.m_board));
 }
@@ -133,11 +133,12 @@ TEST(MainWindow, TheFirstPaintAndEachNewGameRelabelTheMenus) {
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
   frame.view()->repaint();
+  QCoreApplication::processEvents();  // the turn step that the exposure asked for
   EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "Démarrer/Sauvegarder    ");
 
   g_language = German;  // changed behind the menus' back: the next new game relabels
   frame.view()->ResetGame(1);
-  frame.view()->repaint();
+  QCoreApplication::processEvents();
   EXPECT_EQ(frame.menuBar()->actions()[0]->text(), "Starten/Abspeichern    ");
   g_language = English;
 }
@@ -159,9 +160,9 @@ TEST(MainWindow, LoadingKeepsTheGameModeAndTheDisplayOptions) {
   const SavedGameFile file(SampleSavedGame());
   CCorvane1View view;
   view.m_game.m_gameMode = 2;
-  view.m_soundOn = false;
+  view.m_options.m_soundOn = false;
   view.LoadGameFromPath(file.path());
   ExpectSampleLoaded(view);
   EXPECT_EQ(view.m_game.m_gameMode, 2);
-  EXPECT_FALSE(view.m_soundOn);
+  EXPECT_FALSE(view.m_options.m_soundOn);
 }

@@ -268,14 +268,14 @@ TEST_F(MainMenu, LevelCommandsSetTheLevelAndTheStyleTermsOnly) {
 TEST_F(MainMenu, TogglesSkinsAndLanguagesChangeTheirFieldsOnly) {
   const Board board = game().m_board;
   entry(2, 2).trigger();
-  EXPECT_FALSE(view().m_soundOn);
+  EXPECT_FALSE(view().m_options.m_soundOn);
   EXPECT_FALSE(Checked(menu(2), 2));
   entry(2, 3).trigger();
   entry(2, 4).trigger();
-  EXPECT_FALSE(view().m_lightMoveOn);
-  EXPECT_FALSE(view().m_rightHelpOn);
+  EXPECT_FALSE(view().m_options.m_lightMoveOn);
+  EXPECT_FALSE(view().m_options.m_rightHelpOn);
   entry(2, 2).trigger();
-  EXPECT_TRUE(view().m_soundOn);
+  EXPECT_TRUE(view().m_options.m_soundOn);
   EXPECT_TRUE(Checked(menu(2), 2));
 
   const struct {

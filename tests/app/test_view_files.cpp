@@ -1,0 +1,176 @@
+// Saved games through the window's commands and dialogs, the failures a user can cause
+// with them, and the cursors the board shows.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include "app/command_ids.h"
+#include "app/corvane_app.h"
+#include "app/main_frame.h"
+#include "engine/position.h"
+#include "game/saved_game.h"
+#include "qt_test_support.h"
+#include "view/file_dialogs.h"
+#include "view_test_support.h"
+
+namespace {
+
+constexpr const char* kInvalidFileMessage = "Fichier Corvane invalide: démarrer Corvane.exe";
+
+// A new game with the human playing white at level 3 without style terms, in skin 3.
+const char* const kNewGameFile =
+    "_N_N_N_N_N\r\nN_N_N_N_N_\r\n_N_N_N_N_N\r\nN_N_N_N_N_\r\n_X_X_X_X_X\r\n"
+    "X_X_X_X_X_\r\n_B_B_B_B_B\r\nB_B_B_B_B_\r\n_B_B_B_B_B\r\nB_B_B_B_B_\r\n"
+    "B\r\n3\r\nn\r\nn\r\n3\r\n\r\n";
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next file dialog: checks how it is set up, then types the name and accepts;
+// `then` runs once it is accepted (to answer a message box that may follow).
+void AnswerFileDialog(const QString& title, bool save, const QString& typed,
+                      const std::function<void()>& then = {}) {
+  OnNextModal([=](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << "not a file dialog";
+    EXPECT_EQ(dialog->windowTitle(), title);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Corvane files (*.cvn)"});
+    EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog->fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog->defaultSuffix(), save ? "cvn" : "");
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    dialog->selectFile(typed);
+    QMetaObject::invokeMethod(dialog, "accept");
+    if (then) then();
+  });
+}
+
+}  // namespace
+
+TEST(ViewFiles, TheFileTypeNameBecomesTheDialogsOneFilter) {
+  for (const char* name : {"Corvane files (*.cvn)   ", "Archivos Corvane (*.cvn)"})
+    EXPECT_EQ(SavedGameFilter(name), QString(name).trimmed());
+  EXPECT_EQ(SavedGameFilter("Corvane"), "Corvane (*.cvn)");
+}
+
+// A name typed without an extension gets ".cvn"; the file is the game's exact bytes, and
+// loading it into a game in another state restores the whole game.
+TEST(ViewFiles, SaveThenLoadThroughTheCommandsRestoresTheGame) {
+  QTemporaryDir dir;
+  ShownView v;
+  v.NewGame(kWhite);
+  AnswerFileDialog("CORVANE : Save curent game", true, dir.filePath("new game"));
+  v.m_view.OnCmdMsg(ID_SAVE_GAME, nullptr);
+  EXPECT_EQ(ReadAll(dir.filePath("new game.cvn")), QByteArray(kNewGameFile));
+
+  // A game with captures on both sides, in another skin, level and style.
+  v.Load(SavedGameBytes({"_X_X_X_X_N", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_",
+                         "_X_B_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
+                        "B\r\n5\r\na\r\nd\r\n8\r\nB\r\nNN"));
+  v.Play({6, 3}, {4, 5});
+  const GameState played = v.m_view.m_game;
+  AnswerFileDialog("CORVANE : Save curent game", true, dir.filePath("played.cvn"));
+  v.m_view.OnCmdMsg(ID_SAVE_GAME, nullptr);
+
+  ShownView other;
+  other.m_view.m_game.m_level = 9;
+  other.NewGame(kBlack);
+  other.m_view.OnSkin(2);
+  other.Play(other.m_view.m_game.m_legalMoves.front().squares.front(),
+             other.m_view.m_game.m_legalMoves.front().squares.back());
+  ASSERT_TRUE(other.m_view.HasMoveToTakeBack());
+  AnswerFileDialog("CORVANE : Load game", false, dir.filePath("played.cvn"));
+  other.m_view.OnCmdMsg(ID_LOAD_GAME, nullptr);
+  other.Settle();
+  // Board, colour, level, style, skin and both captured rows, as they were saved.
+  const GameState& loaded = other.m_view.m_game;
+  const QByteArray file = ReadAll(dir.filePath("played.cvn"));
+  EXPECT_EQ(file, QByteArray::fromStdString(WriteSavedGame(SavedGameOf(played, 8))));
+  EXPECT_EQ(QByteArray::fromStdString(WriteSavedGame(SavedGameOf(loaded, other.m_view.m_skin))), file);
+  EXPECT_EQ(loaded.m_takenByHuman, "NNN");
+  EXPECT_EQ(loaded.m_computerColour, kBlack);
+  EXPECT_EQ(loaded.m_sideToMove, kWhite);
+  EXPECT_EQ(loaded.m_moveCount, 0);
+  EXPECT_FALSE(other.m_view.HasMoveToTakeBack());
+  EXPECT_EQ(other.m_view.skinImages().SquareImage(kWhiteMan), LoadBitmapResource(340));  // Tessaline's
+}
+
+// A bad file chosen with Load game is reported, and the game in progress goes on.
+TEST(ViewFiles, AnInvalidFileLoadedDuringAGameKeepsTheGame) {
+  ShownView v;
+  v.NewGame(kWhite);
+  v.Play({6, 1}, {5, 2});
+  const GameState before = v.m_view.m_game;
+  const SavedGameFile bad("X_X_X_X_X_\r\n");
+  QString message;
+  AnswerFileDialog("CORVANE : Load game", false, bad.path(), [&] { AcceptNextMessageBox(&message); });
+  v.m_view.OnCmdMsg(ID_LOAD_GAME, nullptr);
+  v.Settle();
+  EXPECT_EQ(message, QString::fromUtf8(kInvalidFileMessage));
+  AcceptNextMessageBox(&message);
+  EXPECT_FALSE(v.m_view.LoadGameFromPath(bad.path() + ".gone"));  // deleted after it was chosen
+  EXPECT_EQ(message, QString::fromUtf8(kInvalidFileMessage));
+  EXPECT_EQ(v.m_view.m_game.m_board, before.m_board);
+  EXPECT_EQ(v.m_view.m_game.m_moveCount, 2);
+  EXPECT_TRUE(v.m_view.HasMoveToTakeBack());
+  const Path next = v.m_view.m_game.m_legalMoves.front();
+  v.Play(next.squares.front(), next.squares.back());
+  EXPECT_EQ(v.m_view.m_game.m_moveCount, 4);
+}
+
+TEST(ViewFiles, ASaveThatCannotBeWrittenSaysSoInTheCurrentLanguage) {
+  const struct {
+    Language lang;
+    QString start;
+  } cases[] = {{English, "The game could not be saved"},
+               {German, "Die Partie konnte nicht"},
+               {Spanish, "No se ha podido guardar"},
+               {French, "La partie n'a pas pu"}};
+  QTemporaryDir dir;
+  const QString path = dir.filePath("no such folder/game.cvn");
+  ShownView v;
+  for (const auto& c : cases) {
+    g_language = c.lang;
+    QString message;
+    AcceptNextMessageBox(&message);
+    EXPECT_FALSE(v.m_view.SaveGameToPath(path));
+    EXPECT_TRUE(message.startsWith(c.start)) << message.toStdString();
+    EXPECT_TRUE(message.contains(path)) << message.toStdString();
+  }
+  g_language = English;
+}
+
+TEST(ViewFiles, ABadFileOnTheCommandLineEndsTheProgramBeforeAnyWindow) {
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toUtf8());
+  CCorvane1App app;
+  QString message;
+  AcceptNextMessageBox(&message);
+  EXPECT_FALSE(app.InitInstance("\"" + data.filePath("missing.cvn") + "\""));
+  EXPECT_EQ(message, QString::fromUtf8(kInvalidFileMessage));
+  ASSERT_NE(app.mainWindow(), nullptr);
+  EXPECT_FALSE(app.mainWindow()->isVisible());
+  qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(ViewFiles, TheBoardsCursorsAreTheProgramsOwnWithTheirHotSpots) {
+  const struct {
+    CursorId id;
+    QPoint hotSpot;
+  } cases[] = {{CursorId::Arrow, {2, 2}}, {CursorId::Move, {16, 16}}, {CursorId::Wait, {16, 16}}};
+  for (const auto& c : cases) {
+    const QCursor cursor = LoadCursorResource(c.id, Qt::ArrowCursor);
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << static_cast<int>(c.id);
+    EXPECT_EQ(cursor.hotSpot(), c.hotSpot) << static_cast<int>(c.id);
+  }
+  ShownView v;
+  EXPECT_EQ(v.m_view.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(v.m_view.cursor().hotSpot(), QPoint(2, 2));
+}

@@ -1,0 +1,206 @@
+// Games played through the window: the mouse, the turn step, the computer's search on
+// its worker thread, the pacing of its reply, take-backs, and the input and commands
+// that arrive while the computer thinks.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTest>
+
+#include "app/command_ids.h"
+#include "engine/position.h"
+#include "view_test_support.h"
+
+namespace {
+
+int CountPieces(const Board& board, char man, char king) {
+  int count = 0;
+  for (int row = 0; row < kBoardSize; ++row)
+    for (int col = 0; col < kBoardSize; ++col)
+      count += board.at(row, col) == man || board.at(row, col) == king;
+  return count;
+}
+
+bool CommandEnabled(CCorvane1View& view, int id) {
+  CCmdUI ui(id);
+  view.OnCmdMsg(id, &ui);
+  return ui.enabled();
+}
+
+// Handles events until the computer has begun to think about its reply.
+bool WaitUntilThinking(ShownView& v) {
+  const QDeadlineTimer deadline(5000);
+  while (!v.m_view.ComputerThinking() && !deadline.hasExpired()) QCoreApplication::processEvents();
+  return v.m_view.ComputerThinking();
+}
+
+void PressSquare(ShownView& v, Square s) {
+  const Point p = PixelOf(s, v.size());
+  QTest::mouseClick(&v.m_view, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, p.y));
+}
+
+// Dark pixels (text) in a logical box of an image the size of the logical surface or
+// of the window.
+int DarkPixels(const QImage& image, QRectF logical) {
+  const QPoint from = WindowPixel(logical.topLeft(), image.size());
+  const QPoint to = WindowPixel(logical.bottomRight(), image.size());
+  int dark = 0;
+  for (int y = from.y(); y <= to.y(); ++y)
+    for (int x = from.x(); x <= to.x(); ++x) dark += QColor(image.pixel(x, y)).value() < 60;
+  return dark;
+}
+
+const QRectF kMessageBox(520, 230, 260, 45);
+
+}  // namespace
+
+TEST(ViewGame, AWholeGameIsPlayedWithTheMouseToItsEndMessage) {
+  ShownView v;
+  v.NewGame(kWhite);
+  GameState& game = v.m_view.m_game;
+  int moves = 0;
+  while (!game.m_gameOver && moves < 400) {
+    ASSERT_EQ(game.m_sideToMove, kWhite);
+    const Path move = game.m_legalMoves.front();
+    v.Play(move.squares.front(), move.squares.back());
+    ++moves;
+  }
+  ASSERT_TRUE(game.m_gameOver) << "no end after " << moves << " moves";
+  EXPECT_EQ(game.m_moveCount, 2 * moves);  // every human move and every search
+  EXPECT_EQ(v.m_view.currentCursor(), CursorId::Arrow);
+  EXPECT_EQ(v.m_view.flow().history().size(), static_cast<std::size_t>(moves));
+
+  // The end sound is started without waiting, and the lines are drawn on the window only.
+  const std::string last = v.m_world.Only({"sound"}).back();
+  EXPECT_TRUE(last == "sound-async DEFAITE" || last == "sound-async VICTOIRE") << last;
+  EXPECT_GT(DarkPixels(v.Grab(), kMessageBox), 20);
+  EXPECT_EQ(DarkPixels(v.m_view.shownFrame(), kMessageBox), 0);
+
+  // Any repaint wipes them; the game stays over and clicks do nothing.
+  v.m_view.update();
+  v.Settle();
+  EXPECT_EQ(DarkPixels(v.Grab(), kMessageBox), 0);
+  const Board final = game.m_board;
+  v.Play({6, 1}, {5, 2});
+  v.Play({6, 3}, {5, 4});
+  EXPECT_EQ(game.m_board, final);
+  EXPECT_FALSE(v.m_view.flow().play().m_pieceSelected);
+}
+
+TEST(ViewGame, TheComputerOpensWhenTheHumanTakesBlack) {
+  ShownView v;
+  std::vector<CursorId> cursorsAtSounds;
+  v.m_world.m_onSound = [&](std::string_view) { cursorsAtSounds.push_back(v.m_view.currentCursor()); };
+  v.NewGame(kBlack);
+  const GameState& game = v.m_view.m_game;
+  EXPECT_EQ(game.m_moveCount, 1);
+  EXPECT_EQ(game.m_sideToMove, kBlack);
+  EXPECT_NE(game.m_board, OpeningBoard(kBlack));
+  EXPECT_EQ(CountPieces(game.m_board, kWhiteMan, kWhiteKing), 20);
+  EXPECT_EQ(v.m_world.Only({"sound"}), (std::vector<std::string>{"sound-async PREPARE", "sound MVTPION1"}));
+  EXPECT_EQ(cursorsAtSounds, (std::vector<CursorId>{CursorId::Move, CursorId::Move}));
+  EXPECT_EQ(v.m_view.currentCursor(), CursorId::Arrow);
+  EXPECT_FALSE(v.m_view.HasMoveToTakeBack());  // the computer's opening is never recorded
+}
+
+// The reply starts a second after its search began when search and circles took less
+// than 700 ms, at once otherwise. Each reading of the fake clock stands for the search.
+TEST(ViewGame, TheComputersReplyIsPacedFromTheStartOfItsSearch) {
+  const struct {
+    int searchMs;
+    std::vector<std::string> sleepsAndSounds;
+  } cases[] = {
+      {0, {"sound MVTPION1", "sleep 1000", "sound MVTPION1"}},
+      {650, {"sound MVTPION1", "sleep 350", "sound MVTPION1"}},
+      {700, {"sound MVTPION1", "sound MVTPION1"}},
+  };
+  for (const auto& c : cases) {
+    ShownView v;
+    v.m_view.m_options.m_lightMoveOn = false;
+    v.NewGame(kWhite);
+    v.Click({6, 1});
+    v.m_world.Clear();
+    v.m_world.m_msPerRead = c.searchMs;
+    v.Click({5, 2});
+    EXPECT_EQ(v.m_world.Only({"sleep", "sound"}), c.sleepsAndSounds) << c.searchMs;
+  }
+}
+
+TEST(ViewGame, MovesAreTakenBackOneByOneWithTheirReplies) {
+  ShownView v;
+  v.NewGame(kWhite);
+  GameState& game = v.m_view.m_game;
+  EXPECT_FALSE(CommandEnabled(v.m_view, ID_GO_BACK));
+  std::vector<Board> before;
+  for (int i = 0; i < 3; ++i) {
+    before.push_back(game.m_board);
+    const Path move = game.m_legalMoves.front();
+    v.Play(move.squares.front(), move.squares.back());
+  }
+  for (int i = 2; i >= 0; --i) {
+    EXPECT_TRUE(CommandEnabled(v.m_view, ID_GO_BACK));
+    v.m_world.Clear();
+    v.m_view.OnCmdMsg(ID_GO_BACK, nullptr);
+    v.Settle();
+    EXPECT_EQ(v.m_world.Only({"sound"}), std::vector<std::string>{"sound RETOUR_ARRIERE"});
+    EXPECT_EQ(game.m_board, before[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(game.m_sideToMove, kWhite);
+    EXPECT_EQ(v.m_view.shownFrame(), v.m_view.offscreenImage());
+  }
+  EXPECT_FALSE(CommandEnabled(v.m_view, ID_GO_BACK));
+  EXPECT_EQ(game.m_board, OpeningBoard(kWhite));
+}
+
+// The captured row shrinks only with a new picture, which the take-back asks for.
+TEST(ViewGame, ATakenBackCaptureLeavesTheCapturedRowAndStandsAgain) {
+  ShownView v;
+  v.Load(SavedGameBytes({"_X_X_X_X_N", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_N_X_X_",
+                         "_X_B_X_X_X", "X_X_X_X_X_", "_X_X_X_X_X", "X_X_X_X_X_"},
+                        "B\r\n3\r\nn\r\nn\r\n3\r\n\r\n"));
+  const QImage clean = v.m_view.offscreenImage().copy(0, 482, 32, 32);
+  v.Play({6, 3}, {4, 5});
+  EXPECT_EQ(v.m_view.m_game.m_takenByHuman, "N");
+  EXPECT_NE(v.m_view.offscreenImage().copy(0, 482, 32, 32), clean);
+
+  v.m_view.OnCmdMsg(ID_GO_BACK, nullptr);
+  v.Settle();
+  EXPECT_EQ(v.m_view.m_game.m_board.at(5, 4), kBlackMan);
+  EXPECT_EQ(v.m_view.m_game.m_board.at(6, 3), kWhiteMan);
+  EXPECT_EQ(v.m_view.m_game.m_takenByHuman, "");
+  EXPECT_EQ(v.m_view.offscreenImage().copy(0, 482, 32, 32), clean);
+}
+
+// While the computer thinks, a click waits and is handled after its move; commands
+// that would change the game are closed, the display options stay open.
+TEST(ViewGame, InputAndCommandsWaitWhileTheComputerThinks) {
+  ShownView v;
+  v.m_view.m_game.m_level = 11;
+  v.NewGame(kWhite);
+  v.Click({6, 1});
+  PressSquare(v, {5, 2});
+  ASSERT_TRUE(WaitUntilThinking(v));
+  EXPECT_EQ(v.m_view.currentCursor(), CursorId::Wait);
+  PressSquare(v, {6, 3});  // a piece of the human's, clicked before the reply
+  EXPECT_FALSE(v.m_view.flow().play().m_pieceSelected);
+
+  for (int id : {ID_NEW_GAME, ID_LOAD_GAME, ID_SAVE_GAME, ID_LEVEL_5, ID_DIFFICULTY_SETTINGS, ID_GO_BACK,
+                 ID_SKIN_SYLVAN, ID_INTERNET_GAME})
+    EXPECT_FALSE(CommandEnabled(v.m_view, id)) << id;
+  for (int id : {ID_SOUND, ID_LIGHT_MOVE, ID_RIGHT_HELP, ID_LANGUAGE_FRENCH, ID_GAME_RULES})
+    EXPECT_TRUE(CommandEnabled(v.m_view, id)) << id;
+  v.m_view.OnCmdMsg(ID_LEVEL_5, nullptr);
+  v.m_view.OnCmdMsg(ID_SKIN_SYLVAN, nullptr);
+  EXPECT_EQ(v.m_view.m_game.m_level, 11);
+  EXPECT_EQ(v.m_view.m_skin, 3);
+  v.m_view.OnCmdMsg(ID_SOUND, nullptr);
+  EXPECT_FALSE(v.m_view.m_options.m_soundOn);
+
+  v.Settle();
+  EXPECT_EQ(v.m_view.m_game.m_moveCount, 2);
+  EXPECT_TRUE(v.m_view.flow().play().m_pieceSelected);  // the click, handled after the move
+  EXPECT_EQ(v.m_view.flow().play().m_selRow, 6);
+  EXPECT_EQ(v.m_view.flow().play().m_selCol, 3);
+  EXPECT_TRUE(CommandEnabled(v.m_view, ID_NEW_GAME));
+  EXPECT_EQ(v.m_view.currentCursor(), CursorId::Arrow);
+}

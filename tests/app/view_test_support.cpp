@@ -1,0 +1,86 @@
+#include "view_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QTest>
+#include <QThread>
+
+#include "qt_test_support.h"
+
+ShownView::ShownView(QSize size) {
+  m_view.resize(size);
+  m_view.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+  Settle();
+}
+
+void ShownView::Settle() {
+  const QDeadlineTimer deadline(20000);
+  do {
+    QCoreApplication::processEvents();
+    if (m_view.ComputerThinking()) QThread::msleep(1);
+  } while ((m_view.ComputerThinking() || m_view.TurnStepQueued()) && !deadline.hasExpired());
+  EXPECT_FALSE(deadline.hasExpired()) << "the view did not settle";
+}
+
+void ShownView::Click(Square s) {
+  const Point p = PixelOf(s, size());
+  QTest::mouseClick(&m_view, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, p.y));
+  Settle();
+}
+
+void ShownView::NewGame(char humanColour) {
+  m_view.m_game.m_humanColour = humanColour;
+  m_view.ResetGame(1);
+  Settle();
+}
+
+void ShownView::Load(const QByteArray& savedGame) {
+  const SavedGameFile file(savedGame);
+  EXPECT_TRUE(m_view.LoadGameFromPath(file.path()));
+  Settle();
+}
+
+QImage ShownView::Grab() const {
+  return m_view.screen()->grabWindow(m_view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint WindowPixel(QPointF logical, QSize window) {
+  return {static_cast<int>((logical.x() + 0.5) * window.width() / kLogicalWidth),
+          static_cast<int>((logical.y() + 0.5) * window.height() / kLogicalHeight)};
+}
+
+QColor MeanColour(const QImage& image, QRect area) {
+  double r = 0, g = 0, b = 0;
+  const int count = area.width() * area.height();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      r += c.red();
+      g += c.green();
+      b += c.blue();
+    }
+  return {static_cast<int>(r / count + 0.5), static_cast<int>(g / count + 0.5),
+          static_cast<int>(b / count + 0.5)};
+}
+
+QColor MeanInWindow(const QImage& grab, QRectF logical) {
+  const double sx = static_cast<double>(grab.width()) / kLogicalWidth;
+  const double sy = static_cast<double>(grab.height()) / kLogicalHeight;
+  const QRectF pixels(logical.x() * sx, logical.y() * sy, logical.width() * sx, logical.height() * sy);
+  return MeanColour(grab, pixels.toRect());
+}
+
+bool Near(QColor a, QColor b, int tolerance) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QByteArray SavedGameBytes(const std::array<const char*, 10>& rows, const char* tail) {
+  QByteArray bytes;
+  for (const char* row : rows) bytes += QByteArray(row) + "\r\n";
+  return bytes + tail;
+}
