@@ -1,0 +1,154 @@
+// The program as it starts from its command line, with a console for the tests: each
+// line read on standard input is a command carried out on the window as a user would
+// (clicks on the board, a chat line typed and sent, menu commands), and each answer is
+// one line on standard output. Two of these play each other in the end-to-end test.
+//
+//   click R C        a left click on square (R, C)
+//   say TEXT         TEXT typed after the blank of the chat input, then Send Message
+//   command ID       the menu command
+//   state            mode, sides, cursor, the board, the legal moves and the chat log
+//   quit             closes the main window
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/command_line.h"
+#include "app/corvane_app.h"
+#include "app/main_frame.h"
+#include "net/ui/chat_input_dlg.h"
+#include "net/ui/chat_log_dlg.h"
+#include "net/ui/command_line_start.h"
+#include "net/ui/internet_game.h"
+#include "view/corvane_view.h"
+
+namespace {
+
+QPoint PixelOf(const QWidget& view, int row, int col) {
+  const int lx = 95 + 37 * col + 18, ly = 70 + 37 * row + 18;  // the square's centre on the surface
+  return {lx * view.width() / 800, ly * view.height() / 520};
+}
+
+std::string Escaped(const QString& text) {
+  std::string out;
+  for (const char c : text.toStdString()) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out;
+}
+
+// "61-52" for a step, "52-34-16x43,25" for a capture: the squares, then those taken.
+std::string MoveText(const Path& move) {
+  std::string text;
+  const auto square = [&text](Square s) {
+    text += static_cast<char>('0' + s.row);
+    text += static_cast<char>('0' + s.col);
+  };
+  for (std::size_t i = 0; i < move.squares.size(); ++i) {
+    if (i > 0) text += '-';
+    square(move.squares[i]);
+  }
+  for (std::size_t i = 0; i < move.taken.size(); ++i) {
+    text += i > 0 ? ',' : 'x';
+    square(move.taken[i]);
+  }
+  return text;
+}
+
+std::string State(CCorvane1View& view) {
+  const GameState& game = view.m_game;
+  std::string board;
+  for (int r = 0; r < kBoardSize; ++r)
+    for (int c = 0; c < kBoardSize; ++c) board += game.m_board.at(r, c);
+  std::string moves;
+  for (const Path& move : game.m_legalMoves) {
+    if (!moves.empty()) moves += ';';
+    moves += MoveText(move);
+  }
+  const CInternetGame* internet = view.internetGame();
+  return "state mode=" + std::to_string(game.m_gameMode) + " side=" + game.m_sideToMove +
+         " human=" + game.m_humanColour + " over=" + std::to_string(game.m_gameOver) +
+         " cursor=" + std::to_string(static_cast<int>(view.currentCursor())) + " board=" + board +
+         " moves=" + (moves.empty() ? "-" : moves) +
+         " log=" + (internet ? Escaped(internet->chatLog().m_log) : std::string());
+}
+
+// Each character as the keyboard (or an input method) delivers it: as the text of a key.
+void Type(QWidget* box, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+    QApplication::sendEvent(box, &release);
+  }
+}
+
+void Say(CInternetGame& internet, const QString& text) {
+  QPlainTextEdit* box = internet.chatInput().box();
+  box->setFocus();
+  box->moveCursor(QTextCursor::End);
+  Type(box, text);
+  internet.chatInput().GetDlgItem<QPushButton>(CChatInputDlg::IDC_SEND)->click();
+}
+
+std::string Run(CMainFrame& frame, const std::string& line) {
+  CCorvane1View& view = *frame.view();
+  const std::size_t space = line.find(' ');
+  const std::string verb = line.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+  if (verb == "state") return State(view);
+  if (verb == "click") {
+    const int row = rest.at(0) - '0', col = rest.at(2) - '0';
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, PixelOf(view, row, col));
+    return "ok";
+  }
+  if (verb == "say" && view.internetGame() != nullptr) {
+    Say(*view.internetGame(), QString::fromStdString(rest));
+    return "ok";
+  }
+  if (verb == "command") {
+    frame.RouteCommand(std::stoi(rest));
+    return "ok";
+  }
+  if (verb == "quit") {
+    frame.close();
+    return "ok";
+  }
+  return "unknown " + line;
+}
+
+// Reads the commands on a thread of its own and carries each out on the window's.
+void ServeConsole(CMainFrame& frame) {
+  std::thread([&frame] {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      QMetaObject::invokeMethod(
+          &frame, [&frame, line] { std::cout << Run(frame, line) << std::endl; }, Qt::QueuedConnection);
+      if (line == "quit") break;
+    }
+  }).detach();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+  ArgumentVector rest(line.arguments);
+  QApplication qtApp(rest.count(), rest.values());
+  CCorvane1App app;
+  if (!app.InitInstance(RawCommandLine(QApplication::arguments()))) return 0;
+  StartFromCommandLine(*app.mainWindow()->view(), line);
+  ServeConsole(*app.mainWindow());
+  return QApplication::exec();
+}
