@@ -41,5 +41,8 @@ void CCorvane1View::BeginInternetGame(char humanColour, RemotePlayer& remote) {
   m_game.m_humanColour = humanColour;
   m_flow.SetRemote(&remote);
   ResetGame(2);
+  // The new game has no hand-over due, whatever the game it replaces had (a computer
+  // about to open it); the turn step would otherwise send a move nobody entered.
+  m_game.m_opponentTurnPending = false;
   m_cursors.SetCursor(humanColour == kWhite ? CursorId::Arrow : CursorId::Wait);
 }

@@ -11,6 +11,7 @@
 #include "app/command_ids.h"
 #include "app/localised_texts.h"
 #include "app/main_frame.h"
+#include "engine/position.h"
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/command_line_start.h"
@@ -122,4 +123,23 @@ TEST_F(InternetCommand, TheCommandLineStartsTheGameOfItsOptions) {
   ASSERT_TRUE(server.Accept());
   view().internetGame()->chatInput().OnSendMessage();
   EXPECT_EQ(server.Receive(1024).substr(0, 8), "mZo\xEB>>  ");
+}
+
+// The server's player may play the computer while he waits: the client's arrival
+// replaces that game, and the computer's search under way never reaches the new board.
+TEST_F(InternetCommand, AClientArrivingDuringTheComputersSearchReplacesThatGame) {
+  const int port = FreeDialogPort();
+  RunCommand(port);
+  view().m_game.m_humanColour = kBlack;
+  view().m_game.m_level = 11;
+  view().ResetGame(1);  // the computer opens with a long search
+  ASSERT_TRUE(WaitUntil([&] { return view().ComputerThinking(); }));
+  RawPeer client;
+  ASSERT_TRUE(client.Connect(port));
+  ASSERT_TRUE(WaitUntil([&] { return view().m_game.m_gameMode == 2; }));
+  EXPECT_FALSE(view().ComputerThinking());
+  RunEventsFor(300);
+  EXPECT_EQ(view().m_game.m_board, OpeningBoard(kWhite));
+  EXPECT_EQ(view().m_game.m_sideToMove, kWhite);
+  EXPECT_EQ(view().currentCursor(), CursorId::Arrow);
 }
