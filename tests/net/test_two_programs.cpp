@@ -137,6 +137,7 @@ TEST(TwoPrograms, PlayAndChatOverLoopbackThenLeave) {
 
   client.Ask("quit");
   EXPECT_TRUE(client.Ended(5000));
+  EXPECT_EQ(client.process().exitCode(), 0);
   ASSERT_TRUE(server.WaitFor(
       [](auto& s) { return s["log"].ends_with("???? PROBLEM: other player \\n probably offline ?????"); }));
   server.Ask("quit");
