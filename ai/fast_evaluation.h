@@ -1,0 +1,35 @@
+#pragma once
+// The two static evaluations on bitboards, giving exactly what EvaluateMaterial and
+// EvaluateStyled give for the same position: counts of men and kings by popcount, the
+// advancement bonus by row, and the rear cover by shifting a side's pieces one step
+// back onto the pieces they cover.
+
+#include "ai/evaluation.h"
+#include "engine/fast_board.h"
+
+class FastEvaluator {
+ public:
+  explicit FastEvaluator(const EvaluationStyle& style);
+
+  // White-positive, as Evaluate.
+  int operator()(const fast::Position& position) const {
+    return m_styled ? Styled(position) : Material(position);
+  }
+
+ private:
+  static int Base(const fast::Position& position);
+  static int Material(const fast::Position& position);
+  int Styled(const fast::Position& position) const;
+  int Advance(fast::Bits men, const int* bonusByRow) const;
+  int Cover(fast::Bits pieces, fast::Bits firstBranch, int backShiftA, int backShiftB) const;
+
+  bool m_styled;
+  bool m_aggressivity;
+  bool m_defence;
+  int m_whiteBonus[kBoardSize];  // by row
+  int m_blackBonus[kBoardSize];
+  fast::Bits m_whiteFirstBranch;  // edge columns and white's back row
+  fast::Bits m_blackFirstBranch;
+  int m_whiteBack[2];  // shifts that bring the squares behind a white piece onto it
+  int m_blackBack[2];
+};

@@ -1,0 +1,103 @@
+#include "ai/transposition_table.h"
+
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 31;
+  x *= 0x7fb5d329728ea185ULL;
+  x ^= x >> 27;
+  x *= 0x81dadef4bc2dd44dULL;
+  return x ^ (x >> 33);
+}
+
+std::uint64_t Pack(const TableEntry& entry, int depthKey) {
+  return static_cast<std::uint32_t>(entry.value) | static_cast<std::uint64_t>(entry.bound) << 32 |
+         static_cast<std::uint64_t>(entry.move) << 34 | static_cast<std::uint64_t>(depthKey + 1) << 50;
+}
+
+}  // namespace
+
+TranspositionTable::TranspositionTable(int log2Slots)
+    : m_slots(new Slot[std::size_t{1} << log2Slots]),
+      m_mask((std::uint64_t{1} << log2Slots) - 1),
+      m_log2Slots(log2Slots) {}
+
+namespace {
+
+std::mutex g_spareMutex;
+std::vector<std::unique_ptr<TranspositionTable>> g_spareTables;
+std::uint32_t g_lastSearch = 0;  // 0 marks a slot no search has written
+
+}  // namespace
+
+TranspositionTable::Lease TranspositionTable::ForSearch(int log2Slots) {
+  std::unique_ptr<TranspositionTable> table;
+  std::uint32_t search;
+  {
+    std::lock_guard lock(g_spareMutex);
+    for (auto it = g_spareTables.begin(); it != g_spareTables.end(); ++it) {
+      if ((*it)->m_log2Slots != log2Slots) continue;
+      table = std::move(*it);
+      g_spareTables.erase(it);
+      break;
+    }
+    // After four billion searches the numbers would come round again: start afresh.
+    if (++g_lastSearch == 0) {
+      g_spareTables.clear();
+      table.reset();
+      g_lastSearch = 1;
+    }
+    search = g_lastSearch;
+  }
+  if (!table) table = std::make_unique<TranspositionTable>(log2Slots);
+  table->m_search = search;
+  return Lease(table.release());
+}
+
+void TranspositionTable::Release::operator()(TranspositionTable* table) const {
+  std::lock_guard lock(g_spareMutex);
+  g_spareTables.emplace_back(table);
+}
+
+TranspositionTable::Slot& TranspositionTable::SlotFor(const fast::Position& position, int depthKey) const {
+  const std::uint64_t hash = Mix(position.white * 3 + Mix(position.black + Mix(position.kings + static_cast<std::uint64_t>(depthKey))));
+  return m_slots[hash & m_mask];
+}
+
+bool TranspositionTable::Probe(const fast::Position& position, int depthKey, TableEntry& entry) const {
+  const Slot& slot = SlotFor(position, depthKey);
+  const std::uint32_t before = slot.sequence.load(std::memory_order_acquire);
+  if (before & 1) return false;
+  const fast::Bits white = slot.white.load(std::memory_order_relaxed);
+  const fast::Bits black = slot.black.load(std::memory_order_relaxed);
+  const fast::Bits kings = slot.kings.load(std::memory_order_relaxed);
+  const std::uint64_t data = slot.data.load(std::memory_order_relaxed);
+  const std::uint32_t search = slot.search.load(std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_acquire);
+  if (slot.sequence.load(std::memory_order_relaxed) != before) return false;
+  if (search != m_search) return false;
+  if (white != position.white || black != position.black || kings != position.kings) return false;
+  if (static_cast<int>(data >> 50) != depthKey + 1) return false;
+  entry.value = static_cast<int>(static_cast<std::uint32_t>(data));
+  entry.bound = static_cast<Bound>(data >> 32 & 3);
+  entry.move = static_cast<std::uint16_t>(data >> 34 & 0xffff);
+  return true;
+}
+
+void TranspositionTable::Store(const fast::Position& position, int depthKey, const TableEntry& entry) {
+  Slot& slot = SlotFor(position, depthKey);
+  std::uint32_t sequence = slot.sequence.load(std::memory_order_relaxed);
+  // Another thread is writing this slot: let it win, an entry is only a shortcut.
+  if ((sequence & 1) || !slot.sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_acquire))
+    return;
+  std::atomic_thread_fence(std::memory_order_release);
+  slot.white.store(position.white, std::memory_order_relaxed);
+  slot.black.store(position.black, std::memory_order_relaxed);
+  slot.kings.store(position.kings, std::memory_order_relaxed);
+  slot.data.store(Pack(entry, depthKey), std::memory_order_relaxed);
+  slot.search.store(m_search, std::memory_order_relaxed);
+  slot.sequence.store(sequence + 2, std::memory_order_release);
+}
