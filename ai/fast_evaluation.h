@@ -11,10 +11,17 @@ class FastEvaluator {
  public:
   explicit FastEvaluator(const EvaluationStyle& style);
 
+  bool IsStyled() const { return m_styled; }
+
   // White-positive, as Evaluate.
   int operator()(const fast::Position& position) const {
     return m_styled ? Styled(position) : Material(position);
   }
+
+  // How much the evaluation changes when a side makes a simple move (no capture) from
+  // `from` to `to`, crowning its man when `crowns`: the same as evaluating the position
+  // after it, but looking only at the squares the move touches.
+  int SimpleMoveChange(const fast::Position& position, bool black, int from, int to, bool crowns) const;
 
  private:
   static int Base(const fast::Position& position);
@@ -28,6 +35,8 @@ class FastEvaluator {
   bool m_defence;
   int m_whiteBonus[kBoardSize];  // by row
   int m_blackBonus[kBoardSize];
+  int m_whiteBonusAt[fast::kBits];  // by square
+  int m_blackBonusAt[fast::kBits];
   fast::Bits m_whiteFirstBranch;  // edge columns and white's back row
   fast::Bits m_blackFirstBranch;
   int m_whiteBack[2];  // shifts that bring the squares behind a white piece onto it

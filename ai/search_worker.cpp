@@ -15,9 +15,9 @@ std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
 }
 
-// Room for the whole tree of one search at the deepest levels; smaller for the shallow
-// ones, which are too short to fill it and run by the thousand.
-int TableSize(int level) { return std::clamp(6 + 2 * level, 10, 20); }
+// About as many entries as a search of the level visits nodes, up to 2^20 (40 MB): a
+// table much larger than the tree only spreads it over more of the memory caches.
+int TableSize(int level) { return std::clamp(2 * level - 2, 10, 20); }
 
 }  // namespace
 
@@ -68,19 +68,39 @@ int Worker::ScoreRootMove(const fast::Position& child, bool childBlack, int lowe
   return score;
 }
 
+// One ply above the leaves. Without a capture only the squares of the move change, so
+// each child's evaluation follows from the node's own: for the material count, only a
+// crowning makes a difference.
 int Worker::LeafParent(const fast::Position& position, bool black, int alpha, int beta) {
   fast::MoveList& moves = m_moves[1];
   const char side = black ? kBlack : kWhite;
-  m_shared.generator.Generate(position, side, moves);
-  if (moves.empty()) return -kInfinity;
+  const fast::Generator& generator = m_shared.generator;
+  const FastEvaluator& evaluator = m_shared.evaluator;
+  generator.GenerateCaptures(position, side, moves);
+  if (moves.empty() && !evaluator.IsStyled()) {
+    const fast::Generator::SimpleMoveKinds kinds = generator.SimpleMovesOf(position, side);
+    const int material = evaluator(position);
+    int best = -kInfinity;
+    if (kinds.other) best = -m_sign * material;
+    if (kinds.crowning) best = std::max(best, -m_sign * (material + evaluator.SimpleMoveChange(position, black, 0, 0, true)));
+    return best;
+  }
   int best = -kInfinity;
-  for (const fast::Move& move : moves) {
-    ++m_nodes;
-    const int score = -m_sign * m_shared.evaluator(m_shared.generator.Apply(position, move, side));
-    if (score > best) {
-      best = score;
+  if (moves.empty()) {
+    generator.Generate(position, side, moves);
+    const int here = evaluator(position);
+    for (const fast::Move& move : moves) {
+      ++m_nodes;
+      const bool crowns = generator.Crowns(position, move, side);
+      best = std::max(best, -m_sign * (here + evaluator.SimpleMoveChange(position, black, move.from, move.to, crowns)));
       if (best > alpha && best >= beta) break;
     }
+    return best;
+  }
+  for (const fast::Move& move : moves) {
+    ++m_nodes;
+    best = std::max(best, -m_sign * evaluator(generator.Apply(position, move, side)));
+    if (best > alpha && best >= beta) break;
   }
   return best;
 }
@@ -91,14 +111,17 @@ void Worker::Order(fast::MoveList& moves, std::uint16_t tableMove, bool black, i
   keys.clear();
   const std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
   const std::int32_t* history = &m_history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
+  bool any = false;
   for (const fast::Move& move : moves) {
     const std::uint16_t key = MoveKey(move);
     std::int32_t order = history[move.from * fast::kBits + move.to];
     if (key == killers[1]) order = INT_MAX - 2;
     if (key == killers[0]) order = INT_MAX - 1;
     if (key == tableMove) order = INT_MAX;
+    any = any || order != 0;
     keys.push_back(order);
   }
+  if (!any) return;
   // Insertion sort, highest first: the lists are short.
   for (std::size_t i = 1; i < moves.size(); ++i) {
     const fast::Move move = moves[i];
@@ -137,9 +160,11 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
   if (Aborted()) return 0;
   const int depthKey = DepthKey(remaining, black);
   std::uint16_t tableMove = 0;
-  if (m_shared.table) {
+  // One ply above the leaves a node costs less than a look-up.
+  TranspositionTable* const table = remaining >= 2 || m_shared.evaluator.IsStyled() ? m_shared.table.get() : nullptr;
+  if (table) {
     TableEntry entry;
-    if (m_shared.table->Probe(position, depthKey, entry)) {
+    if (table->Probe(position, depthKey, entry)) {
       if (entry.bound == Bound::kExact) return entry.value;
       if (entry.bound == Bound::kLower && entry.value >= beta) return entry.value;
       if (entry.bound == Bound::kUpper && entry.value <= alpha) return entry.value;
@@ -191,12 +216,12 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     }
     if (bestIndex >= 0 && best >= beta) NoteCutoff(moves[static_cast<std::size_t>(bestIndex)], black, remaining);
   }
-  if (m_shared.table) {
+  if (table) {
     TableEntry entry;
     entry.value = best;
     entry.bound = best <= alphaIn ? Bound::kUpper : best >= beta ? Bound::kLower : Bound::kExact;
     entry.move = bestIndex >= 0 ? MoveKey(m_moves[static_cast<std::size_t>(remaining)][static_cast<std::size_t>(bestIndex)]) : 0;
-    m_shared.table->Store(position, depthKey, entry);
+    table->Store(position, depthKey, entry);
   }
   return best;
 }

@@ -1,17 +1,12 @@
 #include "ai/transposition_table.h"
 
+#include <cstdlib>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace {
 
-constexpr std::uint64_t Mix(std::uint64_t x) {
-  x ^= x >> 31;
-  x *= 0x7fb5d329728ea185ULL;
-  x ^= x >> 27;
-  x *= 0x81dadef4bc2dd44dULL;
-  return x ^ (x >> 33);
-}
 
 std::uint64_t Pack(const TableEntry& entry, int depthKey) {
   return static_cast<std::uint32_t>(entry.value) | static_cast<std::uint64_t>(entry.bound) << 32 |
@@ -20,10 +15,27 @@ std::uint64_t Pack(const TableEntry& entry, int depthKey) {
 
 }  // namespace
 
+namespace {
+
+template <typename T>
+std::atomic_ref<T> Atomic(T& field) {
+  return std::atomic_ref<T>(field);
+}
+
+}  // namespace
+
+TranspositionTable::Slot* TranspositionTable::ZeroedSlots(std::size_t count) {
+  void* memory = std::calloc(count, sizeof(Slot));
+  if (!memory) throw std::bad_alloc();
+  return static_cast<Slot*>(memory);
+}
+
 TranspositionTable::TranspositionTable(int log2Slots)
-    : m_slots(new Slot[std::size_t{1} << log2Slots]),
+    : m_slots(ZeroedSlots(std::size_t{1} << log2Slots)),
       m_mask((std::uint64_t{1} << log2Slots) - 1),
       m_log2Slots(log2Slots) {}
+
+void TranspositionTable::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
 
 namespace {
 
@@ -63,21 +75,23 @@ void TranspositionTable::Release::operator()(TranspositionTable* table) const {
 }
 
 TranspositionTable::Slot& TranspositionTable::SlotFor(const fast::Position& position, int depthKey) const {
-  const std::uint64_t hash = Mix(position.white * 3 + Mix(position.black + Mix(position.kings + static_cast<std::uint64_t>(depthKey))));
+  std::uint64_t hash = position.white * 0x9e3779b97f4a7c15ULL + position.black * 0xc2b2ae3d27d4eb4fULL +
+                       (position.kings | static_cast<std::uint64_t>(depthKey) << fast::kBits) * 0x165667b19e3779f9ULL;
+  hash ^= hash >> 29;
   return m_slots[hash & m_mask];
 }
 
 bool TranspositionTable::Probe(const fast::Position& position, int depthKey, TableEntry& entry) const {
-  const Slot& slot = SlotFor(position, depthKey);
-  const std::uint32_t before = slot.sequence.load(std::memory_order_acquire);
+  Slot& slot = SlotFor(position, depthKey);
+  const std::uint32_t before = Atomic(slot.sequence).load(std::memory_order_acquire);
   if (before & 1) return false;
-  const fast::Bits white = slot.white.load(std::memory_order_relaxed);
-  const fast::Bits black = slot.black.load(std::memory_order_relaxed);
-  const fast::Bits kings = slot.kings.load(std::memory_order_relaxed);
-  const std::uint64_t data = slot.data.load(std::memory_order_relaxed);
-  const std::uint32_t search = slot.search.load(std::memory_order_relaxed);
+  const fast::Bits white = Atomic(slot.white).load(std::memory_order_relaxed);
+  const fast::Bits black = Atomic(slot.black).load(std::memory_order_relaxed);
+  const fast::Bits kings = Atomic(slot.kings).load(std::memory_order_relaxed);
+  const std::uint64_t data = Atomic(slot.data).load(std::memory_order_relaxed);
+  const std::uint32_t search = Atomic(slot.search).load(std::memory_order_relaxed);
   std::atomic_thread_fence(std::memory_order_acquire);
-  if (slot.sequence.load(std::memory_order_relaxed) != before) return false;
+  if (Atomic(slot.sequence).load(std::memory_order_relaxed) != before) return false;
   if (search != m_search) return false;
   if (white != position.white || black != position.black || kings != position.kings) return false;
   if (static_cast<int>(data >> 50) != depthKey + 1) return false;
@@ -89,15 +103,16 @@ bool TranspositionTable::Probe(const fast::Position& position, int depthKey, Tab
 
 void TranspositionTable::Store(const fast::Position& position, int depthKey, const TableEntry& entry) {
   Slot& slot = SlotFor(position, depthKey);
-  std::uint32_t sequence = slot.sequence.load(std::memory_order_relaxed);
+  std::uint32_t sequence = Atomic(slot.sequence).load(std::memory_order_relaxed);
   // Another thread is writing this slot: let it win, an entry is only a shortcut.
-  if ((sequence & 1) || !slot.sequence.compare_exchange_strong(sequence, sequence + 1, std::memory_order_acquire))
+  if ((sequence & 1) ||
+      !Atomic(slot.sequence).compare_exchange_strong(sequence, sequence + 1, std::memory_order_acquire))
     return;
   std::atomic_thread_fence(std::memory_order_release);
-  slot.white.store(position.white, std::memory_order_relaxed);
-  slot.black.store(position.black, std::memory_order_relaxed);
-  slot.kings.store(position.kings, std::memory_order_relaxed);
-  slot.data.store(Pack(entry, depthKey), std::memory_order_relaxed);
-  slot.search.store(m_search, std::memory_order_relaxed);
-  slot.sequence.store(sequence + 2, std::memory_order_release);
+  Atomic(slot.white).store(position.white, std::memory_order_relaxed);
+  Atomic(slot.black).store(position.black, std::memory_order_relaxed);
+  Atomic(slot.kings).store(position.kings, std::memory_order_relaxed);
+  Atomic(slot.data).store(Pack(entry, depthKey), std::memory_order_relaxed);
+  Atomic(slot.search).store(m_search, std::memory_order_relaxed);
+  Atomic(slot.sequence).store(sequence + 2, std::memory_order_release);
 }

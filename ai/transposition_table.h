@@ -41,18 +41,24 @@ class TranspositionTable {
   void Store(const fast::Position& position, int depthKey, const TableEntry& entry);
 
  private:
+  // Plain fields read and written through atomic references, so that a fresh table can
+  // come from zeroed pages that the system fills only when first touched.
   struct Slot {
-    std::atomic<std::uint32_t> sequence{0};
-    std::atomic<std::uint32_t> search{0};
-    std::atomic<fast::Bits> white{0};
-    std::atomic<fast::Bits> black{0};
-    std::atomic<fast::Bits> kings{0};
-    std::atomic<std::uint64_t> data{0};  // value, bound, move, depth key
+    std::uint32_t sequence;
+    std::uint32_t search;
+    fast::Bits white;
+    fast::Bits black;
+    fast::Bits kings;
+    std::uint64_t data;  // value, bound, move, depth key
+  };
+  struct FreeSlots {
+    void operator()(Slot* slots) const;
   };
 
+  static Slot* ZeroedSlots(std::size_t count);
   Slot& SlotFor(const fast::Position& position, int depthKey) const;
 
-  std::unique_ptr<Slot[]> m_slots;
+  std::unique_ptr<Slot[], FreeSlots> m_slots;
   std::uint64_t m_mask;
   int m_log2Slots;
   std::uint32_t m_search = 0;

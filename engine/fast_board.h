@@ -66,7 +66,18 @@ inline constexpr StepTable kSteps{};
 
 inline int Step(int bit, int dir) { return kSteps.next[bit][dir]; }
 
-inline int PopCount(Bits bits) { return std::popcount(bits); }
+// Without the processor's own instruction (not assumed of the build), a library call
+// would stand in for it; the bit-parallel sum is quicker than that.
+inline int PopCount(Bits bits) {
+#ifdef __POPCNT__
+  return std::popcount(bits);
+#else
+  bits -= (bits >> 1) & 0x5555555555555555ULL;
+  bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+  bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
+#endif
+}
 inline int LowestBit(Bits bits) { return std::countr_zero(bits); }
 
 // White's and black's pieces; the kings among them.

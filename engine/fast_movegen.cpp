@@ -108,10 +108,21 @@ class CaptureSearch {
   int m_greatest = 1;  // a capture takes at least one piece
 };
 
-// Whether any man of `men` has a piece of `opponents` next to it with a free square behind.
-bool MenCanTake(Bits men, Bits opponents, Bits empty) {
-  for (const int shift : kShift)
-    if (Shift(Shift(men, shift) & opponents, shift) & empty) return true;
+// The men of `men` that have a piece of `opponents` next to them with an empty square behind.
+Bits MenThatCanTake(Bits men, Bits opponents, Bits empty) {
+  Bits takers = 0;
+  for (const int shift : kShift) takers |= men & Shift(opponents & Shift(empty, -shift), -shift);
+  return takers;
+}
+
+// Whether a king of `kings` sees, along a line of empty squares, a piece of `opponents`
+// with an empty square right behind it: its first capture.
+bool KingsCanTake(Bits kings, Bits opponents, Bits empty) {
+  for (const int shift : kShift) {
+    Bits seen = 0;
+    for (Bits line = Shift(kings, shift); line; line = Shift(line & empty, shift)) seen |= line;
+    if (Shift(seen & opponents, shift) & empty) return true;
+  }
   return false;
 }
 
@@ -122,24 +133,26 @@ void AddSimple(MoveList& out, int from, int to) {
 }  // namespace
 
 void Generator::Generate(const Position& position, char side, MoveList& out) const {
-  out.clear();
   GenerateCaptures(position, side, out);
   if (out.empty()) GenerateSimpleMoves(position, side, out);
 }
 
 void Generator::GenerateCaptures(const Position& position, char side, MoveList& out) const {
+  out.clear();
   const bool black = side == kBlack;
   const Bits own = black ? position.black : position.white;
   const Bits opponents = black ? position.white : position.black;
   const Bits occupied = position.white | position.black;
   const Bits ownKings = own & position.kings;
   const Bits ownMen = own & ~position.kings;
-  const bool menTake = MenCanTake(ownMen, opponents, ~occupied & kBoardMask);
-  if (!menTake && !ownKings) return;
+  // A piece that cannot take at once takes nothing at all.
+  const Bits empty = ~occupied & kBoardMask;
+  const Bits pieces =
+      MenThatCanTake(ownMen, opponents, empty) | (ownKings && KingsCanTake(ownKings, opponents, empty) ? ownKings : 0);
+  if (!pieces) return;
   CaptureSearch search(opponents, occupied, out);
-  // Men first would change no result: the list keeps the longest sequences of all pieces.
-  for (Bits pieces = menTake ? own : ownKings; pieces; pieces &= pieces - 1) {
-    const int from = LowestBit(pieces);
+  for (Bits rest = pieces; rest; rest &= rest - 1) {
+    const int from = LowestBit(rest);
     if (position.kings & Bit(from))
       search.FromKing(from);
     else
@@ -148,26 +161,36 @@ void Generator::GenerateCaptures(const Position& position, char side, MoveList& 
 }
 
 void Generator::GenerateSimpleMoves(const Position& position, char side, MoveList& out) const {
-  const bool black = side == kBlack;
-  const Bits own = black ? position.black : position.white;
+  const Bits own = side == kBlack ? position.black : position.white;
   const Bits empty = ~(position.white | position.black) & kBoardMask;
   const int firstDir = MovesUp(side) ? 2 : 0;
-  for (Bits pieces = own; pieces; pieces &= pieces - 1) {
+  const int shiftA = kShift[firstDir], shiftB = kShift[firstDir + 1];
+  // Piece by piece in board order: the search finds its cut-offs sooner this way.
+  const Bits movers = (own & position.kings) | (own & (Shift(empty, -shiftA) | Shift(empty, -shiftB)));
+  for (Bits pieces = movers; pieces; pieces &= pieces - 1) {
     const int from = LowestBit(pieces);
     if (position.kings & Bit(from)) {
       for (int dir = 0; dir < 4; ++dir)
         for (int to = Step(from, dir); to >= 0 && (empty & Bit(to)); to = Step(to, dir)) AddSimple(out, from, to);
-    } else {
-      for (int dir = firstDir; dir < firstDir + 2; ++dir) {
-        const int to = Step(from, dir);
-        if (to >= 0 && (empty & Bit(to))) AddSimple(out, from, to);
-      }
+      continue;
     }
+    if (empty & Shift(Bit(from), shiftA)) AddSimple(out, from, from + shiftA);
+    if (empty & Shift(Bit(from), shiftB)) AddSimple(out, from, from + shiftB);
   }
 }
 
+Generator::SimpleMoveKinds Generator::SimpleMovesOf(const Position& position, char side) const {
+  const Bits own = side == kBlack ? position.black : position.white;
+  const Bits empty = ~(position.white | position.black) & kBoardMask;
+  const int firstDir = MovesUp(side) ? 2 : 0;
+  const Bits men = own & ~position.kings;
+  const Bits targets = (Shift(men, kShift[firstDir]) | Shift(men, kShift[firstDir + 1])) & empty;
+  Bits kingSteps = 0;
+  for (const int shift : kShift) kingSteps |= Shift(own & position.kings, shift) & empty;
+  return {(targets & PromotionRow(side)) != 0, ((targets & ~PromotionRow(side)) | kingSteps) != 0};
+}
+
 std::uint64_t Generator::CountPaths(const Position& position, char side, MoveList& scratch) const {
-  scratch.clear();
   GenerateCaptures(position, side, scratch);
   std::uint64_t total = 0;
   if (!scratch.empty()) {
@@ -199,8 +222,7 @@ Position Generator::Apply(const Position& position, const Move& move, char side)
   // Leave the start first: a sequence may end where it began.
   own = (own & ~from) | to;
   next.kings &= ~from;
-  const Bits promotionRow = MovesUp(side) ? RowMask(0) : RowMask(kBoardSize - 1);
-  if (king || (to & promotionRow)) next.kings |= to;
+  if (king || (to & PromotionRow(side))) next.kings |= to;
   opponents &= ~move.taken;
   next.kings &= ~move.taken;
   return next;

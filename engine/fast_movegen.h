@@ -30,6 +30,17 @@ class Generator {
   // `out` is cleared first; once it has grown, generating allocates nothing.
   void Generate(const Position& position, char side, MoveList& out) const;
 
+  // The longest captures alone; `out` is left empty when the side cannot take.
+  void GenerateCaptures(const Position& position, char side, MoveList& out) const;
+
+  // Without a capture, whether the side has a simple move that crowns a man, and one
+  // that does not: all the material count needs to know of the positions it can reach.
+  struct SimpleMoveKinds {
+    bool crowning = false;
+    bool other = false;
+  };
+  SimpleMoveKinds SimpleMovesOf(const Position& position, char side) const;
+
   // The number of paths MoveGenerator lists for the side, without making them.
   std::uint64_t CountPaths(const Position& position, char side, MoveList& scratch) const;
 
@@ -37,9 +48,14 @@ class Generator {
   // row, and the taken pieces go.
   Position Apply(const Position& position, const Move& move, char side) const;
 
+  // Whether the move makes a man a king.
+  bool Crowns(const Position& position, const Move& move, char side) const {
+    return !(position.kings & Bit(move.from)) && (Bit(move.to) & PromotionRow(side));
+  }
+
  private:
   bool MovesUp(char side) const { return (side == kBlack) == (m_humanColour == kBlack); }
-  void GenerateCaptures(const Position& position, char side, MoveList& out) const;
+  Bits PromotionRow(char side) const { return MovesUp(side) ? RowMask(0) : RowMask(kBoardSize - 1); }
   void GenerateSimpleMoves(const Position& position, char side, MoveList& out) const;
 
   char m_humanColour;
