@@ -7,7 +7,6 @@
 
 using search_detail::RootJob;
 using search_detail::SharedSearch;
-using search_detail::SplitPoint;
 using search_detail::Worker;
 
 namespace {
@@ -41,41 +40,22 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
                       const std::function<void(int done, int total)>& onRootDone) {
   RootScores result;
   if (children.empty()) return result;
-  SharedSearch shared(settings, stop);
-  RootJob job;
-  job.children = &children;
-  job.childBlack = !moverIsBlack;
-  job.scores.assign(children.size(), 0);
-  job.lowers.assign(children.size(), -kWinScore);
-  job.done.assign(children.size(), false);
-  job.onDone = onRootDone;
-
+  RootJob root(children, !moverIsBlack, onRootDone);
   const int threadCount = settings.level > 1 ? Threads(settings.techniques.threads, settings.level) : 1;
+  SharedSearch shared(settings, threadCount, stop, root);
   std::vector<std::unique_ptr<Worker>> workers;
   for (int t = 0; t < threadCount; ++t) workers.push_back(std::make_unique<Worker>(shared));
   std::vector<std::thread> helpers;
-  for (int t = 1; t < threadCount; ++t) helpers.emplace_back([&, t] { workers[static_cast<std::size_t>(t)]->IdleLoop(); });
-
-  // The first root move alone, with the full window (helpers join below it); the others
-  // are then shared out with the bound it gives.
-  Worker& main = *workers[0];
-  SplitPoint split;
-  split.root = &job;
-  split.remaining = settings.level;
-  main.ScoreRootAt(split, 0);
-  if (children.size() > 1 && shared.rootCut.load() > 0 && !main.Aborted()) {
-    split.next = 1;
-    main.Split(split);
-  }
-
-  {
-    std::lock_guard lock(shared.poolMutex);
-    shared.finished = true;
-  }
-  shared.poolWake.notify_all();
+  for (int t = 1; t < threadCount; ++t) helpers.emplace_back([&, t] { workers[static_cast<std::size_t>(t)]->RootLoop(); });
+  // When the first thread is through the root moves, each has been scored by one thread
+  // or another; the others are abandoned.
+  workers[0]->RootLoop();
+  shared.finished = true;
   for (std::thread& helper : helpers) helper.join();
   for (const auto& worker : workers) result.nodes += worker->nodes();
   result.stopped = stop && stop->load();
-  if (!result.stopped) ReplayRoot(job.scores, job.done, settings.level, result);
+  std::vector<bool> done(children.size());
+  for (std::size_t i = 0; i < done.size(); ++i) done[i] = root.done[i];
+  ReplayRoot(root.scores, done, settings.level, result);
   return result;
 }

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <climits>
-#include <thread>
 
 namespace search_detail {
 
 namespace {
 
-// Below this many plies left a node is too small to share between threads.
-constexpr int kMinSplitRemaining = 4;
+// Nodes with fewer plies left are searched by whichever thread gets there: putting
+// them off would cost more than searching them twice.
+constexpr int kMinSharedRemaining = 3;
+constexpr int kBusySlots = 1 << 15;
 
 std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
+}
+
+std::uint64_t NodeKey(const fast::Position& position, int remaining) {
+  std::uint64_t key = position.white * 0x9e3779b97f4a7c15ULL + position.black * 0xc2b2ae3d27d4eb4fULL +
+                      (position.kings | static_cast<std::uint64_t>(remaining) << fast::kBits) * 0x165667b19e3779f9ULL;
+  return (key ^ (key >> 31)) | 1;
 }
 
 // About as many entries as a search of the level visits nodes, up to 2^20 (40 MB): a
@@ -21,13 +28,20 @@ int TableSize(int level) { return std::clamp(2 * level - 2, 10, 20); }
 
 }  // namespace
 
-SharedSearch::SharedSearch(const FastSearchSettings& s, const std::atomic<bool>* stopFlag)
-    : settings(s),
-      generator(s.style.humanColour),
-      evaluator(s.style),
-      table(s.techniques.transpositionTable ? TranspositionTable::ForSearch(TableSize(s.level)) : nullptr),
-      stop(stopFlag),
-      rootCut(INT_MAX) {}
+RootJob::RootJob(const std::vector<fast::Position>& rootChildren, bool rootChildBlack,
+                 std::function<void(int, int)> onRootDone)
+    : children(rootChildren),
+      childBlack(rootChildBlack),
+      scores(rootChildren.size(), 0),
+      lowers(rootChildren.size(), -kWinScore),
+      done(new std::atomic<bool>[rootChildren.size()]),
+      searchers(new std::atomic<int>[rootChildren.size()]),
+      onDone(std::move(onRootDone)) {
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    done[i] = false;
+    searchers[i] = 0;
+  }
+}
 
 int RootJob::BoundBefore(std::size_t index) const {
   int bound = -kWinScore;
@@ -36,23 +50,91 @@ int RootJob::BoundBefore(std::size_t index) const {
   return bound;
 }
 
+SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const std::atomic<bool>* stopFlag,
+                           RootJob& rootJob)
+    : settings(s),
+      threads(threadCount),
+      generator(s.style.humanColour),
+      evaluator(s.style),
+      table(s.techniques.transpositionTable ? TranspositionTable::ForSearch(TableSize(s.level)) : nullptr),
+      stop(stopFlag),
+      root(rootJob),
+      rootCut(INT_MAX),
+      busy(threadCount > 1 ? kBusySlots : 0) {}
+
+bool SharedSearch::IsBusy(std::uint64_t key) const {
+  return busy[key & (kBusySlots - 1)].load(std::memory_order_relaxed) == key;
+}
+void SharedSearch::MarkBusy(std::uint64_t key) { busy[key & (kBusySlots - 1)].store(key, std::memory_order_relaxed); }
+void SharedSearch::Unmark(std::uint64_t key) {
+  std::uint64_t expected = key;
+  busy[key & (kBusySlots - 1)].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
+}
+
 Worker::Worker(SharedSearch& shared)
     : m_shared(shared),
       m_sign(shared.settings.searchSign),
       m_moves(static_cast<std::size_t>(shared.settings.level) + 1),
       m_keys(m_moves.size()),
+      m_deferred(m_moves.size()),
       m_killers(2 * m_moves.size(), 0),
       m_history(2 * fast::kBits * fast::kBits, 0) {
   for (fast::MoveList& list : m_moves) list.reserve(256);
   for (auto& keys : m_keys) keys.reserve(256);
+  for (auto& deferred : m_deferred) deferred.reserve(256);
 }
 
+// Every reason only ever becomes true, so a search that has seen one can return at once
+// and its callers see it too.
 bool Worker::Aborted() const {
   if (m_shared.stop && m_shared.stop->load(std::memory_order_relaxed)) return true;
-  if (m_rootMove > m_shared.rootCut.load(std::memory_order_relaxed)) return true;
-  for (const SplitPoint* split = m_split; split; split = split->parent)
-    if (split->cutoff.load(std::memory_order_relaxed)) return true;
-  return false;
+  if (m_shared.finished.load(std::memory_order_relaxed)) return true;
+  if (static_cast<int>(m_rootMove) > m_shared.rootCut.load(std::memory_order_relaxed)) return true;
+  return m_shared.root.done[m_rootMove].load(std::memory_order_relaxed);
+}
+
+void Worker::RootLoop() {
+  RootJob& root = m_shared.root;
+  std::vector<std::size_t> deferred;
+  for (std::size_t i = 0; i < root.children.size(); ++i) {
+    if (static_cast<int>(i) > m_shared.rootCut.load() || m_shared.finished.load()) break;
+    if (root.done[i]) continue;
+    // The first move gives the others their bound: every thread starts there.
+    if (i > 0 && root.searchers[i].load() > 0) {
+      deferred.push_back(i);
+      continue;
+    }
+    ScoreRootAt(i);
+  }
+  for (const std::size_t i : deferred) {
+    if (static_cast<int>(i) > m_shared.rootCut.load() || m_shared.finished.load()) return;
+    if (!root.done[i]) ScoreRootAt(i);
+  }
+}
+
+void Worker::ScoreRootAt(std::size_t index) {
+  RootJob& root = m_shared.root;
+  m_rootMove = index;
+  int lower;
+  {
+    std::lock_guard lock(root.mutex);
+    lower = root.BoundBefore(index);
+  }
+  root.searchers[index].fetch_add(1);
+  const int score = ScoreRootMove(root.children[index], root.childBlack, lower);
+  root.searchers[index].fetch_sub(1);
+  if (Aborted()) return;
+  std::lock_guard lock(root.mutex);
+  if (root.done[index]) return;
+  root.scores[index] = score;
+  root.lowers[index] = lower;
+  root.done[index] = true;
+  if (score >= kWinScore) {
+    int cut = m_shared.rootCut.load();
+    while (static_cast<int>(index) < cut && !m_shared.rootCut.compare_exchange_weak(cut, static_cast<int>(index))) {
+    }
+  }
+  if (root.onDone) root.onDone(++root.finished, static_cast<int>(root.children.size()));
 }
 
 int Worker::ScoreRootMove(const fast::Position& child, bool childBlack, int lower) {
@@ -160,8 +242,9 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
   if (Aborted()) return 0;
   const int depthKey = DepthKey(remaining, black);
   std::uint16_t tableMove = 0;
-  // One ply above the leaves a node costs less than a look-up.
-  TranspositionTable* const table = remaining >= 2 || m_shared.evaluator.IsStyled() ? m_shared.table.get() : nullptr;
+  // One ply above the leaves, the material count costs less than a look-up.
+  TranspositionTable* const table =
+      remaining >= 2 || m_shared.evaluator.IsStyled() ? m_shared.table.get() : nullptr;
   if (table) {
     TableEntry entry;
     if (table->Probe(position, depthKey, entry)) {
@@ -172,7 +255,7 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     }
   }
   const int alphaIn = alpha;
-  int best;
+  int best = -kInfinity;
   int bestIndex = -1;
   if (remaining == 1) {
     best = LeafParent(position, black, alpha, beta);
@@ -182,36 +265,30 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     m_shared.generator.Generate(position, side, moves);
     if (moves.empty()) return -kInfinity;
     if (m_shared.settings.techniques.moveOrdering) Order(moves, tableMove, black, remaining);
-    best = -kInfinity;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-      const int score = SearchChild(m_shared.generator.Apply(position, moves[i], side), !black, remaining - 1, alpha,
-                                    beta, i == 0);
+    const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
+    std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
+    deferred.clear();
+    // The moves in order, then those put off because another thread was on them.
+    for (std::size_t n = 0; n < moves.size() + deferred.size() && alpha < beta; ++n) {
+      const bool later = n >= moves.size();
+      const std::size_t i = later ? deferred[n - moves.size()] : n;
+      const fast::Position child = m_shared.generator.Apply(position, moves[i], side);
+      std::uint64_t key = 0;
+      if (shared) {
+        key = NodeKey(child, remaining - 1);
+        if (!later && i > 0 && m_shared.IsBusy(key)) {
+          deferred.push_back(static_cast<std::uint16_t>(i));
+          continue;
+        }
+        m_shared.MarkBusy(key);
+      }
+      const int score = SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
+      if (shared) m_shared.Unmark(key);
       if (Aborted()) return 0;
       if (score > best) {
         best = score;
         bestIndex = static_cast<int>(i);
         if (score > alpha) alpha = score;
-      }
-      if (alpha >= beta) break;
-      if (i == 0 && i + 1 < moves.size() && remaining >= kMinSplitRemaining &&
-          m_shared.idle.load(std::memory_order_relaxed) > 0) {
-        SplitPoint split;
-        split.parent = m_split;
-        split.rootMove = m_rootMove;
-        split.position = position;
-        split.black = black;
-        split.remaining = remaining;
-        split.beta = beta;
-        split.moves = &moves;
-        split.next = 1;
-        split.alpha = alpha;
-        split.best = best;
-        split.bestIndex = bestIndex;
-        Split(split);
-        if (Aborted()) return 0;
-        best = split.best;
-        bestIndex = split.bestIndex;
-        break;
       }
     }
     if (bestIndex >= 0 && best >= beta) NoteCutoff(moves[static_cast<std::size_t>(bestIndex)], black, remaining);
@@ -220,136 +297,11 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     TableEntry entry;
     entry.value = best;
     entry.bound = best <= alphaIn ? Bound::kUpper : best >= beta ? Bound::kLower : Bound::kExact;
-    entry.move = bestIndex >= 0 ? MoveKey(m_moves[static_cast<std::size_t>(remaining)][static_cast<std::size_t>(bestIndex)]) : 0;
+    entry.move =
+        bestIndex >= 0 ? MoveKey(m_moves[static_cast<std::size_t>(remaining)][static_cast<std::size_t>(bestIndex)]) : 0;
     table->Store(position, depthKey, entry);
   }
   return best;
-}
-
-void Worker::Split(SplitPoint& split) {
-  split.workers.store(1);
-  {
-    std::lock_guard lock(m_shared.poolMutex);
-    m_shared.open.push_back(&split);
-  }
-  m_shared.poolWake.notify_all();
-  WorkAt(split);
-  FinishSplit(split);
-}
-
-void Worker::WorkAt(SplitPoint& split) {
-  SplitPoint* const savedSplit = m_split;
-  const int savedRoot = m_rootMove;
-  m_split = &split;
-  m_rootMove = split.rootMove;
-  const std::size_t total = split.root ? split.root->children->size() : split.moves->size();
-  const char side = split.black ? kBlack : kWhite;
-  for (;;) {
-    const std::size_t i = split.next.fetch_add(1);
-    if (i >= total || split.cutoff.load(std::memory_order_relaxed)) break;
-    if (split.root) {
-      if (static_cast<int>(i) > m_shared.rootCut.load()) break;
-      ScoreRootAt(split, i);
-      continue;
-    }
-    int alpha;
-    {
-      std::lock_guard lock(split.mutex);
-      alpha = split.alpha;
-    }
-    const fast::Move& move = (*split.moves)[i];
-    const int score = SearchChild(m_shared.generator.Apply(split.position, move, side), !split.black,
-                                  split.remaining - 1, alpha, split.beta, false);
-    if (Aborted()) break;
-    std::lock_guard lock(split.mutex);
-    if (score > split.best) {
-      split.best = score;
-      split.bestIndex = static_cast<int>(i);
-      if (score > split.alpha) split.alpha = score;
-      if (split.alpha >= split.beta) split.cutoff.store(true);
-    }
-  }
-  m_split = savedSplit;
-  m_rootMove = savedRoot;
-}
-
-void Worker::ScoreRootAt(SplitPoint& split, std::size_t i) {
-  RootJob& job = *split.root;
-  SplitPoint* const savedSplit = m_split;
-  m_split = &split;
-  m_rootMove = static_cast<int>(i);
-  int lower;
-  {
-    std::lock_guard lock(split.mutex);
-    lower = job.BoundBefore(i);
-  }
-  const int score = ScoreRootMove((*job.children)[i], job.childBlack, lower);
-  m_split = savedSplit;
-  if (Aborted()) return;
-  std::lock_guard lock(split.mutex);
-  job.scores[i] = score;
-  job.lowers[i] = lower;
-  job.done[i] = true;
-  if (score >= kWinScore) {
-    int cut = m_shared.rootCut.load();
-    while (static_cast<int>(i) < cut && !m_shared.rootCut.compare_exchange_weak(cut, static_cast<int>(i))) {
-    }
-  }
-  if (job.onDone) job.onDone(++job.finished, static_cast<int>(job.children->size()));
-}
-
-void Worker::FinishSplit(SplitPoint& split) {
-  {
-    std::lock_guard lock(m_shared.poolMutex);
-    std::erase(m_shared.open, &split);
-  }
-  split.workers.fetch_sub(1);
-  while (split.workers.load() > 0)
-    if (!JoinOpen(true, &split)) std::this_thread::yield();
-}
-
-// Joins an open split point with moves left: for the owner of a split point waiting
-// on its helpers, only one below its own, so that it is free as soon as they are done.
-bool Worker::JoinOpen(bool ownDescendantsOnly, SplitPoint* mine) {
-  SplitPoint* chosen = nullptr;
-  {
-    std::lock_guard lock(m_shared.poolMutex);
-    for (SplitPoint* split : m_shared.open) {
-      const std::size_t total = split->root ? split->root->children->size() : split->moves->size();
-      if (split->next.load() >= total || split->cutoff.load()) continue;
-      if (ownDescendantsOnly) {
-        const SplitPoint* up = split->parent;
-        while (up && up != mine) up = up->parent;
-        if (!up) continue;
-      }
-      if (!chosen || split->remaining > chosen->remaining) chosen = split;
-    }
-    if (chosen) chosen->workers.fetch_add(1);
-  }
-  if (!chosen) return false;
-  WorkAt(*chosen);
-  chosen->workers.fetch_sub(1);
-  return true;
-}
-
-void Worker::IdleLoop() {
-  for (;;) {
-    {
-      std::unique_lock lock(m_shared.poolMutex);
-      m_shared.idle.fetch_add(1);
-      m_shared.poolWake.wait(lock, [&] {
-        if (m_shared.finished) return true;
-        for (const SplitPoint* split : m_shared.open) {
-          const std::size_t total = split->root ? split->root->children->size() : split->moves->size();
-          if (split->next.load() < total && !split->cutoff.load()) return true;
-        }
-        return false;
-      });
-      m_shared.idle.fetch_sub(1);
-      if (m_shared.finished) return;
-    }
-    JoinOpen(false, nullptr);
-  }
 }
 
 }  // namespace search_detail
