@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "ai/search_threads.h"
 #include "ai/search_worker.h"
 
 using search_detail::RootJob;
@@ -45,13 +46,12 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
   SharedSearch shared(settings, threadCount, stop, root);
   std::vector<std::unique_ptr<Worker>> workers;
   for (int t = 0; t < threadCount; ++t) workers.push_back(std::make_unique<Worker>(shared));
-  std::vector<std::thread> helpers;
-  for (int t = 1; t < threadCount; ++t) helpers.emplace_back([&, t] { workers[static_cast<std::size_t>(t)]->RootLoop(); });
   // When the first thread is through the root moves, each has been scored by one thread
   // or another; the others are abandoned.
-  workers[0]->RootLoop();
-  shared.finished = true;
-  for (std::thread& helper : helpers) helper.join();
+  RunOnSearchThreads(threadCount, [&](int t) {
+    workers[static_cast<std::size_t>(t)]->RootLoop();
+    if (t == 0) shared.finished = true;
+  });
   for (const auto& worker : workers) result.nodes += worker->nodes();
   result.stopped = stop && stop->load();
   std::vector<bool> done(children.size());

@@ -17,9 +17,7 @@ std::uint16_t MoveKey(const fast::Move& move) {
 }
 
 std::uint64_t NodeKey(const fast::Position& position, int remaining) {
-  std::uint64_t key = position.white * 0x9e3779b97f4a7c15ULL + position.black * 0xc2b2ae3d27d4eb4fULL +
-                      (position.kings | static_cast<std::uint64_t>(remaining) << fast::kBits) * 0x165667b19e3779f9ULL;
-  return (key ^ (key >> 31)) | 1;
+  return fast::Hash(position, static_cast<std::uint64_t>(remaining)) | 1;
 }
 
 // About as many entries as a search of the level visits nodes, up to 2^20 (40 MB): a

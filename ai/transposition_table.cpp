@@ -74,15 +74,13 @@ void TranspositionTable::Release::operator()(TranspositionTable* table) const {
   g_spareTables.emplace_back(table);
 }
 
-TranspositionTable::Slot& TranspositionTable::SlotFor(const fast::Position& position, int depthKey) const {
-  std::uint64_t hash = position.white * 0x9e3779b97f4a7c15ULL + position.black * 0xc2b2ae3d27d4eb4fULL +
-                       (position.kings | static_cast<std::uint64_t>(depthKey) << fast::kBits) * 0x165667b19e3779f9ULL;
-  hash ^= hash >> 29;
-  return m_slots[hash & m_mask];
+// Two slots for each place: a new entry goes over the same position's, else over an
+// empty one, else over the one with fewer plies left, which was cheaper to find.
+TranspositionTable::Slot* TranspositionTable::BucketFor(const fast::Position& position, int depthKey) const {
+  return &m_slots[fast::Hash(position, static_cast<std::uint64_t>(depthKey)) & m_mask & ~std::uint64_t{1}];
 }
 
-bool TranspositionTable::Probe(const fast::Position& position, int depthKey, TableEntry& entry) const {
-  Slot& slot = SlotFor(position, depthKey);
+bool TranspositionTable::Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const {
   const std::uint32_t before = Atomic(slot.sequence).load(std::memory_order_acquire);
   if (before & 1) return false;
   const fast::Bits white = Atomic(slot.white).load(std::memory_order_relaxed);
@@ -101,8 +99,24 @@ bool TranspositionTable::Probe(const fast::Position& position, int depthKey, Tab
   return true;
 }
 
+bool TranspositionTable::Probe(const fast::Position& position, int depthKey, TableEntry& entry) const {
+  Slot* const bucket = BucketFor(position, depthKey);
+  return Read(bucket[0], position, depthKey, entry) || Read(bucket[1], position, depthKey, entry);
+}
+
 void TranspositionTable::Store(const fast::Position& position, int depthKey, const TableEntry& entry) {
-  Slot& slot = SlotFor(position, depthKey);
+  Slot* const bucket = BucketFor(position, depthKey);
+  // A glance without the sequence check: a wrong choice only loses an entry.
+  const auto age = [&](Slot& slot) {
+    if (Atomic(slot.search).load(std::memory_order_relaxed) != m_search) return -2;
+    if (Atomic(slot.white).load(std::memory_order_relaxed) == position.white &&
+        Atomic(slot.black).load(std::memory_order_relaxed) == position.black &&
+        Atomic(slot.kings).load(std::memory_order_relaxed) == position.kings &&
+        static_cast<int>(Atomic(slot.data).load(std::memory_order_relaxed) >> 50) == depthKey + 1)
+      return -3;
+    return static_cast<int>(Atomic(slot.data).load(std::memory_order_relaxed) >> 51);
+  };
+  Slot& slot = age(bucket[1]) < age(bucket[0]) ? bucket[1] : bucket[0];
   std::uint32_t sequence = Atomic(slot.sequence).load(std::memory_order_relaxed);
   // Another thread is writing this slot: let it win, an entry is only a shortcut.
   if ((sequence & 1) ||

@@ -56,7 +56,8 @@ class TranspositionTable {
   };
 
   static Slot* ZeroedSlots(std::size_t count);
-  Slot& SlotFor(const fast::Position& position, int depthKey) const;
+  Slot* BucketFor(const fast::Position& position, int depthKey) const;
+  bool Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const;
 
   std::unique_ptr<Slot[], FreeSlots> m_slots;
   std::uint64_t m_mask;

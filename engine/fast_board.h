@@ -88,6 +88,13 @@ struct Position {
   friend bool operator==(const Position&, const Position&) = default;
 };
 
+// A well-mixed number for the position and a small `extra` (below 2^10).
+inline std::uint64_t Hash(const Position& position, std::uint64_t extra) {
+  std::uint64_t hash = position.white * 0x9e3779b97f4a7c15ULL + position.black * 0xc2b2ae3d27d4eb4fULL +
+                       (position.kings | extra << kBits) * 0x165667b19e3779f9ULL;
+  return hash ^ (hash >> 29);
+}
+
 Position FromBoard(const Board& board);
 Board ToBoard(const Position& position);
 
