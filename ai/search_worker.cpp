@@ -11,6 +11,8 @@ namespace {
 // them off would cost more than searching them twice.
 constexpr int kMinSharedRemaining = 3;
 constexpr int kBusySlots = 1 << 15;
+// Nodes with at least this many plies left look one move ahead to order their moves.
+constexpr int kLookAheadRemaining = 3;
 
 std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
@@ -185,8 +187,13 @@ int Worker::LeafParent(const fast::Position& position, bool black, int alpha, in
   return best;
 }
 
-void Worker::Order(fast::MoveList& moves, std::uint16_t tableMove, bool black, int remaining) {
-  if (moves.size() < 2) return;
+// Keys for the moves: the table's move first, then the killers, then by history. The
+// moves are picked in that order one at a time (PickNext), as most nodes need only one.
+bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
+                   int remaining) {
+  if (moves.size() < 2) return false;
+  const char side = black ? kBlack : kWhite;
+  const bool lookAhead = remaining >= kLookAheadRemaining && !moves.front().taken;
   std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
   keys.clear();
   const std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
@@ -195,25 +202,35 @@ void Worker::Order(fast::MoveList& moves, std::uint16_t tableMove, bool black, i
   for (const fast::Move& move : moves) {
     const std::uint16_t key = MoveKey(move);
     std::int32_t order = history[move.from * fast::kBits + move.to];
+    // A move that lets the opponent take is tried first: such forcing moves decide most
+    // positions one way or the other (measured: far fewer nodes than trying them last).
+    if (lookAhead && m_shared.generator.CanTake(m_shared.generator.Apply(position, move, side), OtherColour(side)))
+      order += 1 << 29;
     if (key == killers[1]) order = INT_MAX - 2;
     if (key == killers[0]) order = INT_MAX - 1;
     if (key == tableMove) order = INT_MAX;
     any = any || order != 0;
     keys.push_back(order);
   }
-  if (!any) return;
-  // Insertion sort, highest first: the lists are short.
-  for (std::size_t i = 1; i < moves.size(); ++i) {
-    const fast::Move move = moves[i];
-    const std::int32_t key = keys[i];
-    std::size_t j = i;
-    for (; j > 0 && keys[j - 1] < key; --j) {
-      moves[j] = moves[j - 1];
-      keys[j] = keys[j - 1];
-    }
-    moves[j] = move;
-    keys[j] = key;
+  return any;
+}
+
+// Brings the best of the moves from `next` on to `next`; among equal keys the earliest.
+void Worker::PickNext(fast::MoveList& moves, int remaining, std::size_t next) {
+  std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
+  std::size_t best = next;
+  for (std::size_t i = next + 1; i < moves.size(); ++i)
+    if (keys[i] > keys[best]) best = i;
+  if (best == next) return;
+  // Shift rather than swap, so that the others keep their order.
+  const fast::Move move = moves[best];
+  const std::int32_t key = keys[best];
+  for (std::size_t i = best; i > next; --i) {
+    moves[i] = moves[i - 1];
+    keys[i] = keys[i - 1];
   }
+  moves[next] = move;
+  keys[next] = key;
 }
 
 void Worker::NoteCutoff(const fast::Move& move, bool black, int remaining) {
@@ -262,7 +279,7 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     const char side = black ? kBlack : kWhite;
     m_shared.generator.Generate(position, side, moves);
     if (moves.empty()) return -kInfinity;
-    if (m_shared.settings.techniques.moveOrdering) Order(moves, tableMove, black, remaining);
+    const bool ordered = m_shared.settings.techniques.moveOrdering && Order(position, moves, tableMove, black, remaining);
     const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
     std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
     deferred.clear();
@@ -270,6 +287,7 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     for (std::size_t n = 0; n < moves.size() + deferred.size() && alpha < beta; ++n) {
       const bool later = n >= moves.size();
       const std::size_t i = later ? deferred[n - moves.size()] : n;
+      if (ordered && !later) PickNext(moves, remaining, i);
       const fast::Position child = m_shared.generator.Apply(position, moves[i], side);
       std::uint64_t key = 0;
       if (shared) {

@@ -82,7 +82,9 @@ class Worker {
   int ScoreRootMove(const fast::Position& child, bool childBlack, int lower);
   int AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta);
   int LeafParent(const fast::Position& position, bool black, int alpha, int beta);
-  void Order(fast::MoveList& moves, std::uint16_t tableMove, bool black, int remaining);
+  bool Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
+             int remaining);
+  void PickNext(fast::MoveList& moves, int remaining, std::size_t next);
   int SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first);
   void NoteCutoff(const fast::Move& move, bool black, int remaining);
 

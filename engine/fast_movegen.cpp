@@ -117,11 +117,18 @@ Bits MenThatCanTake(Bits men, Bits opponents, Bits empty) {
 
 // Whether a king of `kings` sees, along a line of empty squares, a piece of `opponents`
 // with an empty square right behind it: its first capture.
+// The lines are filled by doubling (1 + 2 + 4 steps cover the 7 empty squares a line can
+// hold before a piece with a square behind it); a filled square is always empty, so a
+// fill never crosses an unused bit.
 bool KingsCanTake(Bits kings, Bits opponents, Bits empty) {
   for (const int shift : kShift) {
-    Bits seen = 0;
-    for (Bits line = Shift(kings, shift); line; line = Shift(line & empty, shift)) seen |= line;
-    if (Shift(seen & opponents, shift) & empty) return true;
+    Bits line = kings, through = empty;
+    line |= through & Shift(line, shift);
+    through &= Shift(through, shift);
+    line |= through & Shift(line, 2 * shift);
+    through &= Shift(through, 2 * shift);
+    line |= through & Shift(line, 4 * shift);
+    if (Shift(Shift(line, shift) & opponents, shift) & empty) return true;
   }
   return false;
 }
@@ -177,6 +184,15 @@ void Generator::GenerateSimpleMoves(const Position& position, char side, MoveLis
     if (empty & Shift(Bit(from), shiftA)) AddSimple(out, from, from + shiftA);
     if (empty & Shift(Bit(from), shiftB)) AddSimple(out, from, from + shiftB);
   }
+}
+
+bool Generator::CanTake(const Position& position, char side) const {
+  const bool black = side == kBlack;
+  const Bits own = black ? position.black : position.white;
+  const Bits opponents = black ? position.white : position.black;
+  const Bits empty = ~(position.white | position.black) & kBoardMask;
+  return MenThatCanTake(own & ~position.kings, opponents, empty) ||
+         ((own & position.kings) && KingsCanTake(own & position.kings, opponents, empty));
 }
 
 Generator::SimpleMoveKinds Generator::SimpleMovesOf(const Position& position, char side) const {

@@ -33,6 +33,9 @@ class Generator {
   // The longest captures alone; `out` is left empty when the side cannot take.
   void GenerateCaptures(const Position& position, char side, MoveList& out) const;
 
+  // Whether the side can take at all.
+  bool CanTake(const Position& position, char side) const;
+
   // Without a capture, whether the side has a simple move that crowns a man, and one
   // that does not: all the material count needs to know of the positions it can reach.
   struct SimpleMoveKinds {
