@@ -95,20 +95,19 @@ bool Worker::Aborted() const {
 
 void Worker::RootLoop() {
   RootJob& root = m_shared.root;
-  std::vector<std::size_t> deferred;
-  for (std::size_t i = 0; i < root.children.size(); ++i) {
-    if (static_cast<int>(i) > m_shared.rootCut.load() || m_shared.finished.load()) break;
-    if (root.done[i]) continue;
+  const auto counts = [&](std::size_t i) { return static_cast<int>(i) <= m_shared.rootCut.load(); };
+  const auto over = [&] { return m_shared.finished.load() || (m_shared.stop && m_shared.stop->load()); };
+  for (std::size_t i = 0; i < root.children.size() && counts(i) && !over(); ++i) {
     // The first move gives the others their bound: every thread starts there.
-    if (i > 0 && root.searchers[i].load() > 0) {
-      deferred.push_back(i);
-      continue;
-    }
-    ScoreRootAt(i);
+    if (!root.done[i] && (i == 0 || root.searchers[i].load() == 0)) ScoreRootAt(i);
   }
-  for (const std::size_t i : deferred) {
-    if (static_cast<int>(i) > m_shared.rootCut.load() || m_shared.finished.load()) return;
-    if (!root.done[i]) ScoreRootAt(i);
+  // Then help with the moves still being searched, the least helped first, to the end.
+  while (!over()) {
+    std::size_t chosen = root.children.size();
+    for (std::size_t i = 0; i < root.children.size() && counts(i); ++i)
+      if (!root.done[i] && (chosen == root.children.size() || root.searchers[i] < root.searchers[chosen])) chosen = i;
+    if (chosen == root.children.size()) return;
+    ScoreRootAt(chosen);
   }
 }
 
