@@ -12,7 +12,10 @@
 // finds the same V inside the window and the same side of a bound outside it gives the
 // parent the same answer, whatever it visits and in which order. Move ordering, a
 // table of values keyed by position, side and plies left (V depends on nothing else
-// within one search), and searching in parallel all keep to that.
+// within one search), and searching in parallel all keep to that. So does searching
+// once the paths that carry out the same move (a king's touch-downs along a line, or
+// the same pieces taken in another order): a child met again can only score at most
+// the alpha its first visit left, or come after a cut-off.
 //
 // At the root, the order and the window are observable: root move i is scored against
 // the best score a_i of the moves before it, with beta = 1000000. Its score is
@@ -34,7 +37,7 @@
 struct SearchTechniques {
   bool moveOrdering = true;       // the table's move, killers and history first, below the root
   bool transpositionTable = true;
-  int threads = 0;  // 0: one per core
+  int threads = 0;  // 0: one per core, or one below level 7, where more would not pay
 };
 
 struct FastSearchSettings {

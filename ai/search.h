@@ -24,8 +24,8 @@ struct SearchControl {
   // whichever thread of the search finished that move (not necessarily the caller's),
   // one call at a time, `done` rising by one from 1, never after the search returns.
   std::function<void(int done, int total)> onRootProgress;
-  // Threads to search with (0: one per core), and the techniques below the root, which
-  // can be switched off one by one to compare them.
+  // Threads to search with (0: as many as the machine has cores, from level 7 on), and the
+  // techniques below the root, which can be switched off one by one to compare them.
   SearchTechniques techniques;
 };
 

@@ -9,15 +9,6 @@ namespace {
 
 class KeptThreads {
  public:
-  ~KeptThreads() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_quit = true;
-    }
-    m_wake.notify_all();
-    for (std::thread& thread : m_threads) thread.join();
-  }
-
   // False when another search has the threads.
   bool TryRun(int count, const std::function<void(int)>& work) {
     std::unique_lock running(m_running, std::try_to_lock);
@@ -46,8 +37,7 @@ class KeptThreads {
     unsigned long seen = 0;
     std::unique_lock lock(m_mutex);
     for (;;) {
-      m_wake.wait(lock, [&] { return m_quit || m_round != seen; });
-      if (m_quit) return;
+      m_wake.wait(lock, [&] { return m_round != seen; });
       seen = m_round;
       if (index >= m_count) continue;
       const std::function<void(int)>& work = *m_work;
@@ -67,12 +57,13 @@ class KeptThreads {
   int m_count = 0;
   int m_pending = 0;
   unsigned long m_round = 0;
-  bool m_quit = false;
 };
 
+// Never destroyed: the threads wait for work for the life of the program, and a search
+// still running while the program exits finds them in place.
 KeptThreads& Kept() {
-  static KeptThreads threads;
-  return threads;
+  static KeptThreads* const threads = new KeptThreads;
+  return *threads;
 }
 
 }  // namespace

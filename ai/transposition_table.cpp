@@ -39,30 +39,40 @@ void TranspositionTable::FreeSlots::operator()(Slot* slots) const { std::free(sl
 
 namespace {
 
-std::mutex g_spareMutex;
-std::vector<std::unique_ptr<TranspositionTable>> g_spareTables;
-std::uint32_t g_lastSearch = 0;  // 0 marks a slot no search has written
+// The tables between searches. Never destroyed, so that a search still running while
+// the program exits can hand its table back.
+struct SpareTables {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<TranspositionTable>> tables;
+  std::uint32_t lastSearch = 0;  // 0 marks a slot no search has written
+};
+
+SpareTables& Spares() {
+  static SpareTables* const spares = new SpareTables;
+  return *spares;
+}
 
 }  // namespace
 
 TranspositionTable::Lease TranspositionTable::ForSearch(int log2Slots) {
   std::unique_ptr<TranspositionTable> table;
   std::uint32_t search;
+  SpareTables& spares = Spares();
   {
-    std::lock_guard lock(g_spareMutex);
-    for (auto it = g_spareTables.begin(); it != g_spareTables.end(); ++it) {
+    std::lock_guard lock(spares.mutex);
+    for (auto it = spares.tables.begin(); it != spares.tables.end(); ++it) {
       if ((*it)->m_log2Slots != log2Slots) continue;
       table = std::move(*it);
-      g_spareTables.erase(it);
+      spares.tables.erase(it);
       break;
     }
     // After four billion searches the numbers would come round again: start afresh.
-    if (++g_lastSearch == 0) {
-      g_spareTables.clear();
+    if (++spares.lastSearch == 0) {
+      spares.tables.clear();
       table.reset();
-      g_lastSearch = 1;
+      spares.lastSearch = 1;
     }
-    search = g_lastSearch;
+    search = spares.lastSearch;
   }
   if (!table) table = std::make_unique<TranspositionTable>(log2Slots);
   table->m_search = search;
@@ -70,8 +80,9 @@ TranspositionTable::Lease TranspositionTable::ForSearch(int log2Slots) {
 }
 
 void TranspositionTable::Release::operator()(TranspositionTable* table) const {
-  std::lock_guard lock(g_spareMutex);
-  g_spareTables.emplace_back(table);
+  SpareTables& spares = Spares();
+  std::lock_guard lock(spares.mutex);
+  spares.tables.emplace_back(table);
 }
 
 // Two slots for each place: a new entry goes over the same position's, else over an
