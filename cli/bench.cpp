@@ -162,28 +162,31 @@ void SearchCases(Signature& signature) {
   }
 }
 
+void ParallelCase(const BenchPosition& position, int level, bool styled, int cores, Signature& signature) {
+  const GameState game = BenchGame(position, level, styled);
+  const int runs = level > 11 ? 3 : 5;
+  const FastRun one = RunFast(game, 1, runs), eight = RunFast(game, 8, runs), all = RunFast(game, cores, runs);
+  const bool same = eight.best == one.best && eight.rootMoves == one.rootMoves && all.best == one.best &&
+                    all.rootMoves == one.rootMoves;
+  std::printf("%-26s %11.3fs %9.0f | %8.3fs %8.2fx | %8.3fs %8.2fx | %s\n",
+              (std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : "")).c_str(),
+              one.timed.seconds, PerSecond(one.timed.count, one.timed.seconds), eight.timed.seconds,
+              one.timed.seconds / eight.timed.seconds, all.timed.seconds, one.timed.seconds / all.timed.seconds,
+              same ? "identical" : "DIFFERENT");
+  std::fflush(stdout);
+  signature.total += one.timed.count;
+  signature.allocations += one.allocations;
+  signature.nodes += one.timed.count;
+}
+
 void ParallelCases(Signature& signature) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::printf("\n%-26s %12s %9s | %9s %9s | %9s %9s | %s\n", "parallel (fast)", "1 thread", "nodes/s", "8 threads",
               "speed-up", std::to_string(cores).append(" threads").c_str(), "speed-up", "root list");
-  for (const int p : {0, 1, 2}) {
-    for (const bool styled : {false, true}) {
-      const BenchPosition& position = kBenchPositions[p];
-      const GameState game = BenchGame(position, 11, styled);
-      const FastRun one = RunFast(game, 1), eight = RunFast(game, 8), all = RunFast(game, cores);
-      const bool same = eight.best == one.best && eight.rootMoves == one.rootMoves && all.best == one.best &&
-                        all.rootMoves == one.rootMoves;
-      std::printf("%-26s %11.3fs %9.0f | %8.3fs %8.2fx | %8.3fs %8.2fx | %s\n",
-                  (std::string(position.name) + " search 11" + (styled ? " styled" : "")).c_str(), one.timed.seconds,
-                  PerSecond(one.timed.count, one.timed.seconds), eight.timed.seconds,
-                  one.timed.seconds / eight.timed.seconds, all.timed.seconds, one.timed.seconds / all.timed.seconds,
-                  same ? "identical" : "DIFFERENT");
-      std::fflush(stdout);
-      signature.total += one.timed.count;
-      signature.allocations += one.allocations;
-      signature.nodes += one.timed.count;
-    }
-  }
+  for (const int p : {0, 1, 2})
+    for (const bool styled : {false, true}) ParallelCase(kBenchPositions[p], 11, styled, cores, signature);
+  for (const int p : {0, 1})
+    for (const bool styled : {false, true}) ParallelCase(kBenchPositions[p], 13, styled, cores, signature);
 }
 
 void DeepCases() {

@@ -5,25 +5,15 @@
 
 #include "ai/search.h"
 #include "cli/cli_args.h"
+#include "cli/position_args.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "engine/perft.h"
 #include "engine/position.h"
-#include "game/saved_game.h"
+#include "game/fen.h"
+#include "game/standard_position.h"
 
 namespace {
-
-// Loads FILE as the window's Load game does: the human to move.
-bool LoadGameFile(const std::string& path, GameState& game) {
-  SavedGame saved;
-  std::string error;
-  if (!ReadSavedGameFile(path, saved, error)) {
-    Fail(path + ": " + error);
-    return false;
-  }
-  LoadSavedGame(game, saved);
-  return true;
-}
 
 // The --side option, or the human's colour when it is absent.
 std::optional<char> SideOption(const CliArgs& args, char humanColour) {
@@ -34,19 +24,25 @@ std::optional<char> SideOption(const CliArgs& args, char humanColour) {
   return std::nullopt;
 }
 
-bool Parse(const std::vector<std::string>& words, const std::set<std::string>& valued,
-           const std::set<std::string>& flags, std::size_t positional, CliArgs& args) {
-  std::string error;
-  if (!ParseCliArgs(words, valued, flags, args, error)) {
-    Fail(error);
-    return false;
+// Writes moves in the tool's row-column notation, or with --numbers in the standard
+// notation, which needs the other legal moves to tell apart captures with the same ends.
+class MoveWriter {
+ public:
+  MoveWriter(const CliArgs& args, PathList legal, char humanColour)
+      : m_numbers(args.flags.count("numbers") > 0), m_legal(std::move(legal)), m_humanColour(humanColour) {}
+  std::string operator()(const Path& path) const {
+    return m_numbers ? FormatPdnMove(path, m_legal, m_humanColour) : FormatPath(path);
   }
-  if (args.positional.size() != positional) {
-    Fail("expected " + std::to_string(positional) + " argument(s), got " +
-         std::to_string(args.positional.size()) + " (try --help)");
-    return false;
-  }
-  return true;
+
+ private:
+  bool m_numbers;
+  PathList m_legal;
+  char m_humanColour;
+};
+
+PathList LegalMoves(const GameState& game, char side) {
+  return MoveGenerator(game.m_humanColour)
+      .GenerateMoves(game.m_whitePieces, game.m_blackPieces, game.m_board, side);
 }
 
 }  // namespace
@@ -58,41 +54,42 @@ int Fail(const std::string& message) {
 
 int RunMoves(const std::vector<std::string>& words) {
   CliArgs args;
+  std::string file;
   GameState game;
-  if (!Parse(words, {"side"}, {}, 1, args) || !LoadGameFile(args.positional[0], game)) return kUsageError;
+  if (!ParseCommand(words, {"side"}, {"numbers"}, 0, true, args, file) || !LoadPosition(args, file, game))
+    return kUsageError;
   const std::optional<char> side = SideOption(args, game.m_humanColour);
   if (!side) return kUsageError;
-  const PathList moves = MoveGenerator(game.m_humanColour)
-                             .GenerateMoves(game.m_whitePieces, game.m_blackPieces, game.m_board, *side);
-  for (const Path& path : moves) std::cout << FormatPath(path) << '\n';
+  const PathList moves = LegalMoves(game, *side);
+  const MoveWriter write(args, moves, game.m_humanColour);
+  for (const Path& path : moves) std::cout << write(path) << '\n';
   return 0;
 }
 
 int RunSearch(const std::vector<std::string>& words) {
   CliArgs args;
+  std::string file;
   GameState game;
-  if (!Parse(words, {"level"}, {}, 1, args) || !LoadGameFile(args.positional[0], game)) return kUsageError;
-  if (const auto it = args.options.find("level"); it != args.options.end()) {
-    const std::optional<int> level = ParseIntInRange(it->second, 1, 99);
-    if (!level) return Fail("--level must be a whole number from 1 to 99");
-    game.m_level = *level;
-  }
+  if (!ParseCommand(words, {"level", "aggressivity", "defence"}, {"numbers"}, 0, true, args, file) ||
+      !LoadPosition(args, file, game) || !ApplySearchOptions(args, game))
+    return kUsageError;
+  const MoveWriter write(args, LegalMoves(game, game.m_computerColour), game.m_humanColour);
   const int best = SearchComputerMove(game);
-  for (const Path& path : game.m_legalMoves) std::cout << FormatPath(path) << ' ' << path.value << '\n';
+  for (const Path& path : game.m_legalMoves) std::cout << write(path) << ' ' << path.value << '\n';
   const int chosen = FirstBestMove(game.m_legalMoves, best);
-  std::cout << "best "
-            << (chosen < 0 ? "none" : FormatPath(game.m_legalMoves[static_cast<std::size_t>(chosen)])) << ' '
-            << best << '\n';
+  std::cout << "best " << (chosen < 0 ? "none" : write(game.m_legalMoves[static_cast<std::size_t>(chosen)]))
+            << ' ' << best << '\n';
   return 0;
 }
 
 int RunPerft(const std::vector<std::string>& words) {
   CliArgs args;
+  std::string file;
   GameState game;
-  if (!Parse(words, {"side"}, {"divide"}, 2, args)) return kUsageError;
-  const std::optional<int> depth = ParseIntInRange(args.positional[1], 0, 30);
+  if (!ParseCommand(words, {"side"}, {"divide", "numbers"}, 1, true, args, file)) return kUsageError;
+  const std::optional<int> depth = ParseIntInRange(args.positional[0], 0, 30);
   if (!depth) return Fail("DEPTH must be a whole number from 0 to 30");
-  if (!LoadGameFile(args.positional[0], game)) return kUsageError;
+  if (!LoadPosition(args, file, game)) return kUsageError;
   const std::optional<char> side = SideOption(args, game.m_humanColour);
   if (!side) return kUsageError;
 
@@ -101,16 +98,26 @@ int RunPerft(const std::vector<std::string>& words) {
     std::cout << Perft(root, *side, game.m_humanColour, *depth) << '\n';
     return 0;
   }
-  const PathList moves =
-      MoveGenerator(game.m_humanColour).GenerateMoves(root.white, root.black, root.board, *side);
+  const PathList moves = LegalMoves(game, *side);
+  const MoveWriter write(args, moves, game.m_humanColour);
   std::uint64_t total = 0;
   for (const Path& path : moves) {
     PerftPosition child{root.board, {}, {}};
     ApplyPath(child.board, path, *side, game.m_humanColour, child.white, child.black);
     const std::uint64_t count = Perft(child, OtherColour(*side), game.m_humanColour, *depth - 1);
-    std::cout << FormatPath(path) << ' ' << count << '\n';
+    std::cout << write(path) << ' ' << count << '\n';
     total += count;
   }
   std::cout << total << '\n';
+  return 0;
+}
+
+int RunFen(const std::vector<std::string>& words) {
+  CliArgs args;
+  std::string file;
+  GameState game;
+  if (!ParseCommand(words, {}, {}, 0, true, args, file) || !LoadPosition(args, file, game))
+    return kUsageError;
+  std::cout << FormatFen(StandardPositionOf(game.m_board, game.m_humanColour, game.m_sideToMove)) << '\n';
   return 0;
 }

@@ -14,3 +14,7 @@ int RunMoves(const std::vector<std::string>& args);
 int RunSearch(const std::vector<std::string>& args);
 int RunPerft(const std::vector<std::string>& args);
 int RunBench(const std::vector<std::string>& args);
+int RunFen(const std::vector<std::string>& args);
+int RunPlay(const std::vector<std::string>& args);
+int RunPdn(const std::vector<std::string>& args);
+int RunHub(const std::vector<std::string>& args);

@@ -1,8 +1,13 @@
 // corvane-cli: the rules engine and the computer's search from the command line.
-//   corvane-cli moves FILE [--side B|N]
-//   corvane-cli search FILE [--level N]
-//   corvane-cli perft FILE DEPTH [--side B|N] [--divide]
+//   corvane-cli moves FILE [--side B|N] [--numbers]
+//   corvane-cli search FILE [--level N] [--aggressivity a|n] [--defence d|n] [--numbers]
+//   corvane-cli perft FILE DEPTH [--side B|N] [--divide] [--numbers]
+//   corvane-cli fen FILE
+//   corvane-cli play [--white-level N] [--black-level M] [--plies K] [--fen FEN] [--pdn OUT]
+//   corvane-cli pdn GAME.pdn
+//   corvane-cli hub
 //   corvane-cli bench
+// Every FILE may be replaced by --fen FEN.
 // Errors print one line on standard error and exit with status 2.
 
 #include <iostream>
@@ -14,17 +19,29 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: corvane-cli moves FILE [--side B|N]\n"
-    "       corvane-cli search FILE [--level N]\n"
-    "       corvane-cli perft FILE DEPTH [--side B|N] [--divide]\n"
-    "       corvane-cli bench\n";
+    "usage: corvane-cli moves FILE [--side B|N] [--numbers]\n"
+    "       corvane-cli search FILE [--level N] [--aggressivity a|n] [--defence d|n] [--numbers]\n"
+    "       corvane-cli perft FILE DEPTH [--side B|N] [--divide] [--numbers]\n"
+    "       corvane-cli fen FILE\n"
+    "       corvane-cli play [--white-level N] [--black-level M] [--plies K] [--fen FEN] [--pdn OUT]\n"
+    "       corvane-cli pdn GAME.pdn\n"
+    "       corvane-cli hub\n"
+    "       corvane-cli bench\n"
+    "FILE is a saved game (.cvn); --fen FEN may stand in its place.\n";
+
+// On a call without a command: the commands in brief.
+constexpr const char* kShortUsage =
+    "usage: corvane-cli moves|search|fen FILE ...   corvane-cli perft FILE DEPTH ...\n"
+    "       corvane-cli play ...   corvane-cli pdn GAME.pdn   corvane-cli hub   corvane-cli bench\n"
+    "       FILE is a saved game (.cvn), or --fen FEN in its place\n"
+    "       corvane-cli --help lists every option\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> words(argv + 1, argv + argc);
   if (words.empty() || words[0] == "--help" || words[0] == "-h") {
-    (words.empty() ? std::cerr : std::cout) << kUsage;
+    (words.empty() ? std::cerr : std::cout) << (words.empty() ? kShortUsage : kUsage);
     return words.empty() ? kUsageError : 0;
   }
   const std::vector<std::string> rest(words.begin() + 1, words.end());
@@ -32,6 +49,10 @@ int main(int argc, char** argv) {
   if (command == "moves") return RunMoves(rest);
   if (command == "search") return RunSearch(rest);
   if (command == "perft") return RunPerft(rest);
+  if (command == "fen") return RunFen(rest);
+  if (command == "play") return RunPlay(rest);
+  if (command == "pdn") return RunPdn(rest);
+  if (command == "hub") return RunHub(rest);
   if (command == "bench") return RunBench(rest);
   return Fail("unknown command \"" + command + "\" (try --help)");
 }

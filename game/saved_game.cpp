@@ -94,24 +94,23 @@ bool ReadChoice(std::string_view line, int number, std::string_view choices, con
 }  // namespace
 
 std::string WriteSavedGame(const SavedGame& game) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < kBoardSize; ++row)
+    lines.emplace_back(game.board.cells.begin() + row * kBoardSize,
+                       game.board.cells.begin() + (row + 1) * kBoardSize);
+  lines.emplace_back(1, game.humanColour);
+  lines.push_back(std::to_string(game.level));
+  lines.emplace_back(1, game.aggressivity);
+  lines.emplace_back(1, game.defence);
+  lines.push_back(std::to_string(game.skin));
+  lines.push_back(game.takenByOpponent);
+  lines.push_back(game.takenByHuman);
+  // Every line but the last ends with CR LF.
   std::string out;
-  for (int row = 0; row < kBoardSize; ++row) {
-    for (int col = 0; col < kBoardSize; ++col) out += game.board.at(row, col);
-    out += kLineEnd;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += lines[i];
+    if (i + 1 < lines.size()) out += kLineEnd;
   }
-  out += game.humanColour;
-  out += kLineEnd;
-  out += std::to_string(game.level);
-  out += kLineEnd;
-  out += game.aggressivity;
-  out += kLineEnd;
-  out += game.defence;
-  out += kLineEnd;
-  out += std::to_string(game.skin);
-  out += kLineEnd;
-  out += game.takenByOpponent;
-  out += kLineEnd;
-  out += game.takenByHuman;
   return out;
 }
 

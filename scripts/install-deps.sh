@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libpulse-dev
+  libpulse-dev pulseaudio pulseaudio-utils
   shared-mime-info desktop-file-utils
 )
 

@@ -1,0 +1,41 @@
+#include "app/corvane_app.h"
+
+#include <QFile>
+#include <QIcon>
+
+#include "app/about_dlg.h"
+#include "app/command_ids.h"
+#include "app/desktop_registration.h"
+#include "app/main_frame.h"
+#include "view/corvane_view.h"
+
+CCorvane1App::CCorvane1App() = default;
+CCorvane1App::~CCorvane1App() = default;
+
+bool CCorvane1App::InitInstance(const QString& rawCommandLine) {
+  RegisterDesktopFileType();
+  m_pMainWnd = std::make_unique<CMainFrame>(this);
+  m_pMainWnd->view()->OpenCommandLine(rawCommandLine);
+  if (QFile::exists(kWindowIconPath)) m_pMainWnd->setWindowIcon(QIcon(kWindowIconPath));
+  m_pMainWnd->setWindowTitle(QStringLiteral("CORVANE"));
+  m_pMainWnd->showMaximized();
+  return true;
+}
+
+bool CCorvane1App::OnCmdMsg(int id, CCmdUI* pUI) {
+  switch (id) {
+    case ID_APP_ABOUT:
+      if (pUI == nullptr) OnAppAbout();
+      return true;
+    case ID_APP_EXIT:
+      if (pUI == nullptr && m_pMainWnd != nullptr) m_pMainWnd->close();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CCorvane1App::OnAppAbout() {
+  CAboutDlg dlg(m_pMainWnd.get());
+  dlg.DoModal();
+}

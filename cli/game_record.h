@@ -1,0 +1,24 @@
+#pragma once
+// How corvane-cli prints a game, the same for a game it plays and for a PDN game it
+// reads: one line per move in standard notation with its move number ("1. 32-28",
+// "1... 19-23"), then "result R" and "fen" with the final position.
+
+#include <string>
+
+#include "game/standard_position.h"
+
+class MoveLines {
+ public:
+  explicit MoveLines(const StandardPosition& start) : m_position(start) {}
+
+  // The line of a legal move of the side to move; the move is then played.
+  std::string Play(const Path& move);
+  const StandardPosition& position() const { return m_position; }
+
+ private:
+  StandardPosition m_position;
+  int m_number = 1;
+};
+
+// "result R" and "fen ..." on standard output.
+void PrintGameEnd(const std::string& result, const StandardPosition& final);

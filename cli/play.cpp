@@ -1,0 +1,112 @@
+// `corvane-cli play`: the computer against itself, and `corvane-cli pdn`: a PDN game
+// read back and checked move by move.
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/computer_turn.h"
+#include "cli/game_record.h"
+#include "cli/position_args.h"
+#include "game/pdn.h"
+
+namespace {
+
+constexpr int kDefaultPlies = 200;
+constexpr int kMaxPlies = 100000;
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y.%m.%d", &local);
+  return text;
+}
+
+std::string PlayerName(int level) { return "Corvane level " + std::to_string(level); }
+
+// Plays up to `plies` moves, printing each; returns the result.
+std::string PlayGame(PdnGame& game, const SideSettings& white, const SideSettings& black, int plies) {
+  MoveLines lines(game.start);
+  for (int ply = 0; ply < plies; ++ply) {
+    const StandardPosition& position = lines.position();
+    const ComputerTurn turn = SearchSideToMove(position, position.sideToMove == kWhite ? white : black);
+    // A side that cannot move has lost.
+    if (!turn.hasMove) return position.sideToMove == kWhite ? "0-2" : "2-0";
+    game.moves.push_back(turn.move);
+    std::cout << lines.Play(turn.move) << std::endl;
+  }
+  return lines.position().LegalMoves().empty() ? (lines.position().sideToMove == kWhite ? "0-2" : "2-0")
+                                               : "*";
+}
+
+}  // namespace
+
+int RunPlay(const std::vector<std::string>& words) {
+  CliArgs args;
+  std::string unused;
+  if (!ParseCommand(words, {"white-level", "black-level", "plies", "fen", "pdn"}, {}, 0, false, args, unused))
+    return kUsageError;
+  const std::optional<int> whiteLevel = LevelOption(args, "white-level", 3);
+  const std::optional<int> blackLevel = whiteLevel ? LevelOption(args, "black-level", 3) : std::nullopt;
+  if (!blackLevel) return kUsageError;
+  int plies = kDefaultPlies;
+  if (const auto it = args.options.find("plies"); it != args.options.end()) {
+    const std::optional<int> value = ParseIntInRange(it->second, 0, kMaxPlies);
+    if (!value) return Fail("--plies must be a whole number from 0 to " + std::to_string(kMaxPlies));
+    plies = *value;
+  }
+  PdnGame game;
+  if (const auto it = args.options.find("fen"); it != args.options.end()) {
+    const std::optional<StandardPosition> start = FenArgument(it->second);
+    if (!start) return kUsageError;
+    game.start = *start;
+  }
+  // Opened before playing, so that a path that cannot be written fails before any output.
+  std::ofstream pdn;
+  const auto out = args.options.find("pdn");
+  if (out != args.options.end()) {
+    pdn.open(out->second, std::ios::binary | std::ios::trunc);
+    if (!pdn) return Fail("cannot write " + out->second);
+  }
+
+  const std::string result = PlayGame(game, {*whiteLevel}, {*blackLevel}, plies);
+  StandardPosition final = game.start;
+  for (const Path& move : game.moves) final.Play(move);
+  PrintGameEnd(result, final);
+  if (!pdn.is_open()) return 0;
+  game.result = result;
+  game.tags = {{"Event", "Corvane self-play"},
+               {"Site", "?"},
+               {"Date", Today()},
+               {"Round", "?"},
+               {"White", PlayerName(*whiteLevel)},
+               {"Black", PlayerName(*blackLevel)},
+               {"Result", result},
+               {"GameType", "20"}};
+  pdn << WritePdn(game);
+  pdn.close();
+  if (!pdn) return Fail("cannot write " + out->second);
+  return 0;
+}
+
+int RunPdn(const std::vector<std::string>& words) {
+  CliArgs args;
+  std::string unused;
+  if (!ParseCommand(words, {}, {}, 1, false, args, unused)) return kUsageError;
+  const std::string& path = args.positional[0];
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (!file) return Fail(path + ": cannot be read");
+  PdnGame game;
+  std::string error;
+  if (!ReadPdn(text.str(), game, error)) return Fail(path + ": " + error);
+  MoveLines lines(game.start);
+  for (const Path& move : game.moves) std::cout << lines.Play(move) << '\n';
+  PrintGameEnd(game.result, lines.position());
+  return 0;
+}

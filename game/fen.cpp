@@ -1,0 +1,129 @@
+#include "game/fen.h"
+
+#include <optional>
+
+#include "engine/square_numbers.h"
+
+namespace {
+
+// A piece code's square number, seen in the standard orientation.
+std::optional<Square> StandardSquare(int number) { return SquareOfNumber(number, kWhite); }
+
+std::string Section(const Board& board, char colour) {
+  std::string text(1, colour == kWhite ? 'W' : 'B');
+  const char king = KingOf(colour);
+  int number = kFirstSquareNumber;
+  bool first = true;
+  while (number <= kLastSquareNumber) {
+    const char code = board.at(*StandardSquare(number));
+    if (code != colour && code != king) {
+      ++number;
+      continue;
+    }
+    int last = number;
+    while (last < kLastSquareNumber && board.at(*StandardSquare(last + 1)) == code) ++last;
+    if (last - number < 2) last = number;
+    text += first ? "" : ",";
+    text += code == king ? "K" : "";
+    text += std::to_string(number);
+    if (last > number) {
+      text += '-';
+      text += std::to_string(last);
+    }
+    first = false;
+    number = last + 1;
+  }
+  return text;
+}
+
+// Reads a square number at `i`: digits only, within 1 to 50.
+std::optional<int> ReadNumber(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  int number = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 3)
+    number = number * 10 + (text[i++] - '0');
+  if (i == start || (i < text.size() && text[i] >= '0' && text[i] <= '9')) return std::nullopt;
+  if (number < kFirstSquareNumber || number > kLastSquareNumber) return std::nullopt;
+  return number;
+}
+
+class FenReader {
+ public:
+  explicit FenReader(std::string_view text) : m_text(text) {}
+
+  bool Read(StandardPosition& out, std::string& error) {
+    if (!ReadAll()) {
+      error = m_error;
+      return false;
+    }
+    out = m_position;
+    return true;
+  }
+
+ private:
+  bool Fail(const std::string& why) {
+    m_error = why;
+    return false;
+  }
+
+  bool ReadAll() {
+    if (m_text.empty() || (m_text[0] != 'W' && m_text[0] != 'B'))
+      return Fail("a FEN starts with the side to move, W or B");
+    m_position.sideToMove = m_text[0] == 'W' ? kWhite : kBlack;
+    m_position.board = EmptyBoard();
+    std::size_t i = 1;
+    bool seen[2] = {false, false};
+    while (i < m_text.size() && m_text[i] == ':') {
+      ++i;
+      if (i >= m_text.size() || (m_text[i] != 'W' && m_text[i] != 'B'))
+        return Fail("each section after \":\" starts with a colour, W or B");
+      const bool white = m_text[i++] == 'W';
+      if (seen[white ? 0 : 1])
+        return Fail(std::string("the section of ") + (white ? "white" : "black") + " comes twice");
+      seen[white ? 0 : 1] = true;
+      if (!ReadSquares(i, white ? kWhite : kBlack)) return false;
+    }
+    if (i < m_text.size() && m_text[i] == '.') ++i;
+    if (i != m_text.size()) return Fail("unexpected \"" + std::string(m_text.substr(i)) + "\"");
+    return true;
+  }
+
+  // A comma-separated list, possibly empty, up to the next ":" or the end.
+  bool ReadSquares(std::size_t& i, char colour) {
+    if (i >= m_text.size() || m_text[i] == ':' || m_text[i] == '.') return true;
+    while (true) {
+      const char code = i < m_text.size() && m_text[i] == 'K' ? KingOf(colour) : colour;
+      if (code != colour) ++i;
+      const std::optional<int> from = ReadNumber(m_text, i);
+      if (!from)
+        return Fail("expected a square number from 1 to 50 at \"" + std::string(m_text.substr(i)) + "\"");
+      std::optional<int> to = from;
+      if (i < m_text.size() && m_text[i] == '-') {
+        to = ReadNumber(m_text, ++i);
+        if (!to || *to < *from) return Fail("bad range of squares after " + std::to_string(*from));
+      }
+      for (int number = *from; number <= *to; ++number) {
+        char& square = m_position.board.at(*StandardSquare(number));
+        if (square != kEmpty) return Fail("square " + std::to_string(number) + " is given twice");
+        square = code;
+      }
+      if (i >= m_text.size() || m_text[i] != ',') return true;
+      ++i;
+    }
+  }
+
+  std::string_view m_text;
+  StandardPosition m_position;
+  std::string m_error;
+};
+
+}  // namespace
+
+std::string FormatFen(const StandardPosition& position) {
+  return std::string(position.sideToMove == kBlack ? "B" : "W") + ":" + Section(position.board, kWhite) +
+         ":" + Section(position.board, kBlack);
+}
+
+bool ParseFen(std::string_view text, StandardPosition& out, std::string& error) {
+  return FenReader(text).Read(out, error);
+}

@@ -1,0 +1,93 @@
+#include "game/game_flow.h"
+
+#include <utility>
+
+#include "game/position_drawing.h"
+
+GameFlow::GameFlow(GameState& game, const DisplayOptions& options, const FlowSeams& seams)
+    : m_game(game),
+      m_options(options),
+      m_seams(seams),
+      m_animator(game, m_play, options, seams),
+      m_turns(game, m_play, options, seams, m_animator),
+      m_mouse(game, m_play, options, m_history, seams) {}
+
+void GameFlow::ResetGame(int mode) {
+  AbandonTurn();
+  m_seams.image.Discard();
+  m_game.ResetGame(mode);
+  m_play.ResetSelection();
+  m_history.ClearHistory();
+}
+
+void GameFlow::AbandonTurn() {
+  m_turns.CancelReply();
+  m_deferred.clear();
+  m_play.m_pieceSelected = false;
+}
+
+void GameFlow::DrawPosition() { ::DrawPosition(m_game, m_play, m_seams.image); }
+
+GameFlow::Status GameFlow::RunTurn() {
+  const Status status = m_turns.RunTurn();
+  if (status == Status::Done) ReplayDeferredInput();
+  return status;
+}
+
+void GameFlow::ResumeTurn(ComputerReply reply) {
+  m_turns.ResumeTurn(std::move(reply));
+  if (!m_turns.Busy()) ReplayDeferredInput();
+}
+
+void GameFlow::OnMouseMove(Point pixel, ViewSize view) {
+  if (!Deferred({InputKind::Move, pixel, view})) m_mouse.OnMouseMove(pixel, view);
+}
+
+void GameFlow::OnLButtonDown(Point pixel, ViewSize view) {
+  if (!Deferred({InputKind::LeftDown, pixel, view})) m_mouse.OnLButtonDown(pixel, view);
+}
+
+void GameFlow::OnRButtonDown() {
+  if (!Deferred({InputKind::RightDown, {}, {}})) m_mouse.OnRButtonDown();
+}
+
+void GameFlow::OnRButtonUp() {
+  if (!Deferred({InputKind::RightUp, {}, {}})) m_mouse.OnRButtonUp();
+}
+
+// Of a run of pointer moves only the last one matters: each wipes what the one before drew.
+bool GameFlow::Deferred(const Input& input) {
+  if (!TurnUnderWay()) return false;
+  if (input.kind == InputKind::Move && !m_deferred.empty() && m_deferred.back().kind == InputKind::Move)
+    m_deferred.back() = input;
+  else
+    m_deferred.push_back(input);
+  return true;
+}
+
+void GameFlow::Handle(const Input& input) {
+  switch (input.kind) {
+    case InputKind::Move: OnMouseMove(input.pixel, input.view); break;
+    case InputKind::LeftDown: OnLButtonDown(input.pixel, input.view); break;
+    case InputKind::RightDown: OnRButtonDown(); break;
+    case InputKind::RightUp: OnRButtonUp(); break;
+  }
+}
+
+// A replayed click that enters a move makes the rest wait again for that move's turn.
+void GameFlow::ReplayDeferredInput() {
+  std::vector<Input> waiting = std::exchange(m_deferred, {});
+  for (const Input& input : waiting) Handle(input);
+}
+
+// The take-back sound plays before the board changes on the screen. A selection made in
+// the position taken back would offer moves that no longer exist, so it is dropped.
+void GameFlow::OnGoBack() {
+  if (m_game.m_gameMode != 1 || m_history.empty() || TurnUnderWay()) return;
+  m_seams.image.Discard();
+  m_history.RestoreNewest(m_game);
+  m_play.m_pieceSelected = false;
+  m_game.ComputeLegalMoves();
+  if (m_options.m_soundOn) m_seams.sound.Play(kSoundGoBack, true);
+  m_seams.window.RequestRepaint();
+}

@@ -1,0 +1,40 @@
+#pragma once
+// PDN, the portable notation of draughts games: tag pairs, then the moves in standard
+// notation with move numbers, ending with the result. International draughts results are
+// "2-0" (white won), "0-2" (black won), "1-1" (a draw) and "*" (unfinished).
+//
+//   [Event "..."]
+//   [GameType "20"]
+//   [SetUp "1"]
+//   [FEN "B:W31-48,50:B1-19,24"]      (only when the game did not start from the opening)
+//
+//   1... 19-23 2. 32-28 23x32 ... 2-0
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/standard_position.h"
+
+struct PdnGame {
+  // Every tag but FEN and SetUp, in file order, the values unquoted.
+  std::vector<std::pair<std::string, std::string>> tags;
+  StandardPosition start;   // the opening with white to move unless a FEN tag says otherwise
+  std::vector<Path> moves;  // in the standard orientation, as StandardPosition plays them
+  std::string result = "*";
+};
+
+// True for the opening position with white to move, which needs no FEN tag.
+bool IsOpening(const StandardPosition& position);
+
+// One game: its tags, SetUp and FEN when `start` is not the opening, an empty line, the
+// numbered moves wrapped before 80 columns and the result. A capture is written by its
+// start and end unless another legal move would match that too.
+std::string WritePdn(const PdnGame& game);
+
+// Reads the first game of a PDN text and checks every move against the rules. Comments
+// ({...}, "%" lines, ";" to the end of a line), variations in parentheses, move strengths
+// ("!", "?") and numeric annotations ("$1") are skipped. On failure returns false with the
+// reason in `error`.
+bool ReadPdn(std::string_view text, PdnGame& out, std::string& error);

@@ -1,0 +1,182 @@
+#include "game/turn_controller.h"
+
+#include <utility>
+
+#include "game/board_geometry.h"
+
+namespace {
+
+// The computer's reply starts no earlier than a second after its search began, so that
+// a quick answer does not land before the human has seen his own move; a search that
+// took 700 ms or more is answered at once.
+constexpr int kQuickSearchMs = 700;
+constexpr int kReplyDelayMs = 1000;
+
+// Marks a turn as under way for as long as the guard lives.
+class RunningGuard {
+ public:
+  explicit RunningGuard(bool& running) : m_running(running) { m_running = true; }
+  ~RunningGuard() { m_running = false; }
+  RunningGuard(const RunningGuard&) = delete;
+  RunningGuard& operator=(const RunningGuard&) = delete;
+
+ private:
+  bool& m_running;
+};
+
+}  // namespace
+
+ComputerReply ComputeReply(const ReplyRequest& request, const SearchControl& control) {
+  GameState position = request.position;
+  const int best = SearchComputerMove(position, control);
+  return {request.ticket, best, std::move(position.m_legalMoves)};
+}
+
+TurnController::Status TurnController::RunTurn() {
+  if (m_awaitingReply) return Status::AwaitingReply;
+  if (m_running) return Status::Done;  // a repaint let in by a message box inside the turn
+  RunningGuard guard(m_running);
+  if (m_game.m_gameMode == 2 && m_remote) {
+    if (std::optional<Path> move = m_remote->TakeArrivedMove()) PlayRemoteMove(*move);
+  }
+  if (HandOver() == Status::AwaitingReply) return Status::AwaitingReply;
+  FinishTurn();
+  return Status::Done;
+}
+
+// Remote moves are not counted in m_moveCount and are not paced.
+void TurnController::PlayRemoteMove(const Path& move) {
+  if (move.squares.empty()) return;
+  m_play.m_selectedMoves.assign(1, move);
+  m_play.m_playIndex = 0;
+  m_play.m_movingPiece = m_game.m_board.at(move.squares[0]);
+  m_seams.cursor.SetCursor(CursorId::Move);
+  if (m_options.m_lightMoveOn) m_animator.AnimateLightMove(move.squares[0]);
+  m_animator.ExecuteMove();
+  m_game.m_opponentTurnPending = false;
+  m_seams.cursor.SetCursor(CursorId::Arrow);
+  m_game.m_sideToMove = m_game.m_humanColour;
+}
+
+TurnController::Status TurnController::HandOver() {
+  if (!m_game.m_opponentTurnPending) {
+    m_seams.window.Show();
+    return Status::Done;
+  }
+  if (m_game.m_moveCount != 0)
+    m_animator.ExecuteMove();  // the human's move, entered with the mouse
+  else if (m_game.m_humanColour == kBlack)
+    m_seams.window.Show();  // the computer plays white and opens the game
+  if (m_game.m_gameMode == 2) {
+    if (m_game.m_sideToMove == m_game.m_humanColour) SendLocalMove();
+    return Status::Done;
+  }
+  if (m_game.m_gameMode != 1) return Status::Done;
+  BeginComputerSearch();
+  return Status::AwaitingReply;
+}
+
+// The move leaves only after its animation on the local board. The turn passes before
+// the message box about a missing connection is shown: the box lets repaints in, and
+// they must not find the hand-over still due and carry the move out a second time.
+void TurnController::SendLocalMove() {
+  const int index = m_play.m_playIndex;
+  const bool valid = index >= 0 && index < static_cast<int>(m_play.m_selectedMoves.size());
+  const Path move = valid ? m_play.m_selectedMoves[static_cast<std::size_t>(index)] : Path{};
+  m_game.m_sideToMove = m_game.m_computerColour;
+  m_game.m_opponentTurnPending = false;
+  const bool sent = valid && m_remote && m_remote->SendMove(move);
+  m_seams.cursor.SetCursor(CursorId::Wait);
+  if (!sent) m_seams.notice.ShowMessage(m_texts.netOffline);
+}
+
+void TurnController::BeginComputerSearch() {
+  m_seams.cursor.SetCursor(CursorId::Wait);
+  m_game.m_sideToMove = m_game.m_computerColour;
+  m_game.m_legalMoves.clear();
+  m_game.m_searchSign = SearchSignFor(m_game.m_humanColour, m_game.m_level);
+  m_searchStart = m_seams.clock.NowMs();
+  m_request.ticket += 1;
+  m_request.position = m_game;
+  m_awaitingReply = true;
+}
+
+void TurnController::ResumeTurn(ComputerReply reply) {
+  if (!m_awaitingReply || reply.ticket != m_request.ticket) return;
+  m_awaitingReply = false;
+  RunningGuard guard(m_running);
+  m_game.m_legalMoves = std::move(reply.rootMoves);
+  m_game.m_moveCount += 1;
+  if (m_game.m_legalMoves.empty()) {
+    EndGame(Ending::ComputerBeaten);
+    return;
+  }
+  // Among equally good moves the first one found is played.
+  const int best = FirstBestMove(m_game.m_legalMoves, reply.best);
+  const Path& move = m_game.m_legalMoves[static_cast<std::size_t>(best < 0 ? 0 : best)];
+  m_play.m_selectedMoves.assign(1, move);
+  m_play.m_movingPiece = m_game.m_board.at(move.squares[0]);
+  m_play.m_playIndex = 0;
+  m_seams.cursor.SetCursor(CursorId::Move);
+  if (m_options.m_lightMoveOn) m_animator.AnimateLightMove(move.squares[0]);
+  const std::int64_t elapsed = m_seams.clock.NowMs() - m_searchStart;  // circles included
+  if (elapsed < kQuickSearchMs) m_seams.clock.Sleep(static_cast<int>(kReplyDelayMs - elapsed));
+  m_animator.ExecuteMove();
+  m_game.m_sideToMove = m_game.m_humanColour;
+  m_game.m_opponentTurnPending = false;
+  m_seams.cursor.SetCursor(CursorId::Arrow);
+  FinishTurn();
+}
+
+// A game ends only when the side to move has no legal move: there is no draw. Nothing is
+// reported before the first move, so an empty board or a loaded position without a
+// move shows no result.
+void TurnController::FinishTurn() {
+  if (m_game.m_gameOver) return;
+  m_game.ComputeLegalMoves();
+  if (!m_game.m_legalMoves.empty() || m_game.m_moveCount == 0) return;
+  if (m_game.m_gameMode == 1)
+    EndGame(Ending::HumanBeaten);
+  else if (m_game.m_gameMode == 2)
+    EndGame(m_game.m_sideToMove == m_game.m_humanColour ? Ending::NetLocalLost : Ending::NetLocalWon);
+}
+
+// The end sounds are started without waiting: the window shows the lines at once.
+void TurnController::EndGame(Ending ending) {
+  m_seams.cursor.SetCursor(CursorId::Arrow);
+  const bool localWon = ending == Ending::ComputerBeaten || ending == Ending::NetLocalWon;
+  if (m_options.m_soundOn) m_seams.sound.Play(localWon ? kSoundVictory : kSoundDefeat, false);
+  switch (ending) {
+    case Ending::ComputerBeaten:
+      for (const std::string& line : m_texts.youWon) AddMessage(line);
+      DrawMessages();
+      break;
+    case Ending::HumanBeaten:
+      AddMessage(m_texts.iWon);
+      DrawMessages();
+      break;
+    case Ending::NetLocalLost:
+    case Ending::NetLocalWon:
+      if (m_remote)
+        m_remote->AppendToChatLog("*** " + (localWon ? m_texts.netYouWon : m_texts.netYouLost) +
+                                  m_texts.netReconnect);
+      break;
+  }
+  m_game.m_opponentTurnPending = false;
+  m_game.m_gameOver = true;
+}
+
+void TurnController::AddMessage(const std::string& line) {
+  m_messages[static_cast<std::size_t>(m_messageCount)] = line;
+  const int last = static_cast<int>(m_messages.size()) - 1;
+  m_messageCount = m_messageCount < last ? m_messageCount + 1 : 0;
+}
+
+// On the window only, never into the off-screen image: the next showing wipes them.
+void TurnController::DrawMessages() {
+  for (int i = 0; i < m_messageCount; ++i)
+    m_seams.window.DrawTextLine({kMessageOrigin.x, kMessageOrigin.y + kMessageLineHeight * i},
+                                m_messages[static_cast<std::size_t>(i)]);
+  m_messageCount = 0;
+  for (std::string& line : m_messages) line.clear();
+}

@@ -1,0 +1,20 @@
+#include "game/undo_history.h"
+
+#include <utility>
+
+void UndoHistory::RecordUndo(const GameState& game) {
+  m_history.push_back(
+      {game.m_board, game.m_takenByOpponent, game.m_takenByHuman, game.m_whitePieces, game.m_blackPieces});
+}
+
+bool UndoHistory::RestoreNewest(GameState& game) {
+  if (m_history.empty()) return false;
+  CUndoRecord& record = m_history.back();
+  game.m_board = record.m_board;
+  game.m_takenByOpponent = std::move(record.m_takenByOpponent);
+  game.m_takenByHuman = std::move(record.m_takenByHuman);
+  game.m_whitePieces = record.m_whitePieces;
+  game.m_blackPieces = record.m_blackPieces;
+  m_history.pop_back();
+  return true;
+}

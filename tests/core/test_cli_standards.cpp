@@ -1,0 +1,216 @@
+// corvane-cli speaking the standards: FEN in place of a saved game, self-play written as
+// PDN and read back, and the Hub engine mode in a conversation on its standard input
+// and output.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "engine/square_numbers.h"
+#include "game/fen.h"
+
+namespace {
+
+struct Output {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Output RunCli(const std::vector<std::string>& args) {
+  CliProcess cli(args);
+  Output result{};
+  result.status = cli.Finish(&result.out);
+  result.err = cli.Errors();
+  return result;
+}
+
+std::string TempPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() /
+          ("corvane-standards-" + std::to_string(::getpid()) + "-" + name))
+      .string();
+}
+
+// The Hub's form of a position: the side to move, then one letter per square 1 to 50.
+std::string HubPosition(const std::string& fen) {
+  StandardPosition position;
+  std::string error;
+  EXPECT_TRUE(ParseFen(fen, position, error)) << error;
+  std::string text(1, position.sideToMove == kWhite ? 'W' : 'B');
+  for (int number = 1; number <= 50; ++number) {
+    switch (position.board.at(*SquareOfNumber(number, kWhite))) {
+      case kWhiteMan:
+        text += 'w';
+        break;
+      case kBlackMan:
+        text += 'b';
+        break;
+      case kWhiteKing:
+        text += 'W';
+        break;
+      case kBlackKing:
+        text += 'B';
+        break;
+      default:
+        text += 'e';
+        break;
+    }
+  }
+  return text;
+}
+
+// The same pieces with the other side to move.
+std::string OtherSideToMove(const std::string& fen) {
+  return std::string(fen[0] == 'W' ? "B" : "W") + fen.substr(1);
+}
+
+// A middle game after ten plies, in which level 3 chooses another move than levels 1, 2 and
+// 4, for white (32-27) as for black (19-24).
+const std::string kMiddleGame = "W:W29-33,35-49:B2-16,18-22";
+
+TEST(CliStandards, FenStandsInForASavedGameInEitherOrientation) {
+  // The opening saved with the human playing black: his men are on rows 6 to 9 of our board.
+  const std::string file = TempPath("black.cvn");
+  std::ofstream(file, std::ios::binary)
+      << "_B_B_B_B_B\r\nB_B_B_B_B_\r\n_B_B_B_B_B\r\nB_B_B_B_B_\r\n_X_X_X_X_X\r\n"
+         "X_X_X_X_X_\r\n_N_N_N_N_N\r\nN_N_N_N_N_\r\n_N_N_N_N_N\r\nN_N_N_N_N_"
+         "\r\nN\r\n3\r\nn\r\nn\r\n3\r\n\r\n";
+  EXPECT_EQ(RunCli({"fen", file}).out, "B:W31-50:B1-20\n");
+  EXPECT_EQ(RunCli({"fen", "--fen", "B:W31-50:B1-20"}).out, "B:W31-50:B1-20\n");
+  // The same position from the file and from its FEN: the same moves, in the same order.
+  EXPECT_EQ(RunCli({"moves", file}).out, RunCli({"moves", "--fen", "B:W31-50:B1-20"}).out);
+  EXPECT_EQ(RunCli({"moves", file, "--numbers"}).out.substr(0, 12), "20-24\n20-25\n");
+  EXPECT_EQ(RunCli({"perft", "--fen", "W:W31-50:B1-20", "3"}).out, "658\n");
+  std::filesystem::remove(file);
+
+  const Output search =
+      RunCli({"search", "--fen", OtherSideToMove(kMiddleGame), "--level", "3", "--numbers"});
+  EXPECT_EQ(search.status, 0) << search.err;
+  EXPECT_NE(search.out.find("\nbest 32-27 "), std::string::npos) << search.out;
+}
+
+TEST(CliStandards, BadArgumentsGiveOneLineAndStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {{"fen", "--fen", "W:W31-51"},
+                                                       {"moves", "--fen", "Z"},
+                                                       {"fen"},
+                                                       {"fen", "--fen", "W:W1", "extra"},
+                                                       {"search", "--fen", "W:W1", "--aggressivity", "x"},
+                                                       {"play", "--plies", "-1"},
+                                                       {"play", "--black-level", "0"},
+                                                       {"play", "--fen", "W:W1:W2"},
+                                                       {"play", "--pdn", "/nonexistent/dir/game.pdn"},
+                                                       {"pdn", "/nonexistent.pdn"},
+                                                       {"hub", "extra"}};
+  for (const std::vector<std::string>& args : cases) {
+    const Output r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+TEST(CliStandards, SelfPlayPdnReadsBackIntoTheSameMoves) {
+  for (const std::string& fen : {std::string("W:W31-50:B1-20"), OtherSideToMove(kMiddleGame)}) {
+    const std::string pdn = TempPath("game.pdn");
+    const Output play = RunCli(
+        {"play", "--white-level", "2", "--black-level", "3", "--plies", "40", "--fen", fen, "--pdn", pdn});
+    ASSERT_EQ(play.status, 0) << play.err;
+    std::ifstream file(pdn);
+    std::string text;
+    std::getline(file, text, '\0');
+    for (const char* tag : {"[Event ", "[Site ", "[Date ", "[Round ", "[White \"Corvane level 2\"]",
+                            "[Black \"Corvane level 3\"]", "[Result ", "[GameType \"20\"]"})
+      EXPECT_NE(text.find(tag), std::string::npos) << tag << "\n" << text;
+    const bool opening = fen == "W:W31-50:B1-20";
+    EXPECT_EQ(text.find("[FEN \"" + fen + "\"]") != std::string::npos, !opening) << text;
+    EXPECT_EQ(text.find("[SetUp \"1\"]") != std::string::npos, !opening) << text;
+
+    const Output read = RunCli({"pdn", pdn});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, play.out);
+    EXPECT_EQ(std::count(play.out.begin(), play.out.end(), '\n'), 42) << play.out;
+    std::filesystem::remove(pdn);
+  }
+}
+
+TEST(CliStandards, HubSession) {
+  CliProcess hub({"hub"});
+  hub.Send("hub");
+  const std::vector<std::string> hello = hub.ReadUntil("wait");
+  ASSERT_EQ(hello.size(), 5u) << hello.back();
+  EXPECT_EQ(hello[0].rfind("id name=Corvane version=", 0), 0u);
+  EXPECT_EQ(hello[1], "param name=level value=3 type=int min=1 max=99");
+  EXPECT_EQ(hello[2], "param name=aggressivity value=false type=bool");
+  EXPECT_EQ(hello[3], "param name=defence value=false type=bool");
+  hub.Send("set-param name=defence value=false");
+  hub.Send("init");
+  EXPECT_EQ(hub.ReadLine(), "ready");
+
+  // A search at a fixed depth plays the move of `corvane-cli search` at that level, with
+  // white to move (our board turned for the computer playing white) and with black.
+  struct Case {
+    std::string fen;
+    std::string move;
+  };
+  for (const Case& c : {Case{kMiddleGame, "32-27"}, Case{OtherSideToMove(kMiddleGame), "19-24"}}) {
+    const Output search = RunCli({"search", "--fen", OtherSideToMove(c.fen), "--level", "3", "--numbers"});
+    ASSERT_NE(search.out.find("\nbest " + c.move + " "), std::string::npos) << search.out << search.err;
+    hub.Send("pos pos=" + HubPosition(c.fen));
+    hub.Send("level depth=3");
+    hub.Send("go think");
+    const std::vector<std::string> lines = hub.ReadUntil("done");
+    ASSERT_EQ(lines.size(), 4u) << lines.back();
+    for (int depth = 1; depth <= 3; ++depth)
+      EXPECT_EQ(lines[depth - 1].rfind("info depth=" + std::to_string(depth) + " score=", 0), 0u)
+          << lines[depth - 1];
+    EXPECT_NE(lines[2].find(" nodes="), std::string::npos);
+    EXPECT_NE(lines[2].find(" pv=" + c.move), std::string::npos);
+    EXPECT_EQ(lines[3], "done move=" + c.move);
+  }
+
+  // The moves after the position are played before the search; captures name the pieces.
+  hub.Send("pos pos=" + HubPosition("W:W31-50:B1-20") + " moves=\"32-28 19-23\"");
+  hub.Send("level depth=1");
+  hub.Send("go think");
+  EXPECT_EQ(hub.ReadUntil("done").back(), "done move=28x19x23");
+
+  // Without a limit the search goes on until "stop", answering "ping" meanwhile; it still
+  // plays a move, that of a level it finished.
+  hub.Send("level infinite");
+  hub.Send("go analyze");
+  hub.Send("ping");
+  hub.Send("pos pos=" + HubPosition("W:W31-50:B1-20"));
+  hub.Send("stop");
+  const std::vector<std::string> analysis = hub.ReadUntil("done");
+  EXPECT_NE(std::find(analysis.begin(), analysis.end(), "pong"), analysis.end());
+  EXPECT_TRUE(std::any_of(analysis.begin(), analysis.end(),
+                          [](const std::string& l) { return l.rfind("error message=", 0) == 0; }));
+  int depth = 0;
+  for (const std::string& line : analysis)
+    if (line.rfind("info ", 0) == 0) {
+      EXPECT_EQ(line.rfind("info depth=" + std::to_string(++depth) + " ", 0), 0u);
+    }
+  EXPECT_GE(depth, 1);
+  EXPECT_EQ(analysis.back(), "done move=28x19x23");
+
+  // Unknown commands are ignored; a malformed line gives an error and the engine goes on.
+  hub.Send("frobnicate now=1");
+  hub.Send("pos pos=\"Wbbb");
+  hub.Send("pos pos=" + HubPosition("W:W31-50:B1-20") + " moves=\"32-28 19-24 28x19\"");
+  hub.Send("level depth=0");
+  hub.Send("go");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(hub.ReadLine().value_or("").rfind("error message=", 0), 0u) << i;
+  hub.Send("ping");
+  EXPECT_EQ(hub.ReadLine(), "pong");
+  hub.Send("quit");
+  std::string rest;
+  EXPECT_EQ(hub.Finish(&rest), 0);
+  EXPECT_EQ(rest, "");
+}
+
+}  // namespace
