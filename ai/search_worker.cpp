@@ -214,6 +214,19 @@ bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, 
   return any;
 }
 
+// Moves the table's move, when it is in the list, to the front; the others keep their order.
+bool Worker::BringToFront(fast::MoveList& moves, std::uint16_t tableMove) {
+  if (!tableMove) return false;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (MoveKey(moves[i]) != tableMove) continue;
+    const fast::Move move = moves[i];
+    for (std::size_t j = i; j > 0; --j) moves[j] = moves[j - 1];
+    moves[0] = move;
+    return true;
+  }
+  return false;
+}
+
 // Brings the best of the moves from `next` on to `next`; among equal keys the earliest.
 void Worker::PickNext(fast::MoveList& moves, int remaining, std::size_t next) {
   std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
@@ -278,7 +291,10 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     const char side = black ? kBlack : kWhite;
     m_shared.generator.Generate(position, side, moves);
     if (moves.empty()) return -kInfinity;
-    const bool ordered = m_shared.settings.techniques.moveOrdering && Order(position, moves, tableMove, black, remaining);
+    // The table's move first, before the others are weighed: it often settles the node alone.
+    const bool ordering = m_shared.settings.techniques.moveOrdering && moves.size() > 1;
+    const bool tableFirst = ordering && BringToFront(moves, tableMove);
+    bool weighed = false, ordered = false;
     const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
     std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
     deferred.clear();
@@ -286,6 +302,10 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     for (std::size_t n = 0; n < moves.size() + deferred.size() && alpha < beta; ++n) {
       const bool later = n >= moves.size();
       const std::size_t i = later ? deferred[n - moves.size()] : n;
+      if (ordering && !later && !weighed && i >= (tableFirst ? 1u : 0u)) {
+        weighed = true;
+        ordered = Order(position, moves, tableMove, black, remaining);
+      }
       if (ordered && !later) PickNext(moves, remaining, i);
       const fast::Position child = m_shared.generator.Apply(position, moves[i], side);
       std::uint64_t key = 0;

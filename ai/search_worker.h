@@ -85,6 +85,7 @@ class Worker {
   bool Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
              int remaining);
   void PickNext(fast::MoveList& moves, int remaining, std::size_t next);
+  static bool BringToFront(fast::MoveList& moves, std::uint16_t tableMove);
   int SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first);
   void NoteCutoff(const fast::Move& move, bool black, int remaining);
 
