@@ -149,6 +149,11 @@ int Worker::ScoreRootMove(const fast::Position& child, bool childBlack, int lowe
   return score;
 }
 
+int Worker::LeafParentNode(const fast::Position& position, bool black, int alpha, int beta) {
+  ++m_nodes;
+  return LeafParent(position, black, alpha, beta);
+}
+
 // One ply above the leaves. Without a capture only the squares of the move change, so
 // each child's evaluation follows from the node's own: for the material count, only a
 // crowning makes a difference.
@@ -295,6 +300,7 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
     const bool ordering = m_shared.settings.techniques.moveOrdering && moves.size() > 1;
     const bool tableFirst = ordering && BringToFront(moves, tableMove);
     bool weighed = false, ordered = false;
+    const bool direct = remaining == 2 && !m_shared.evaluator.IsStyled();
     const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
     std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
     deferred.clear();
@@ -317,7 +323,10 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
         }
         m_shared.MarkBusy(key);
       }
-      const int score = SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
+      // With the material count a node one ply above the leaves looks nothing up: call it
+      // directly, with the whole window, as it costs less than a second try.
+      const int score = direct ? -LeafParentNode(child, !black, -beta, -alpha)
+                               : SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
       if (shared) m_shared.Unmark(key);
       if (Aborted()) return 0;
       if (score > best) {

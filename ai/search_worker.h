@@ -82,6 +82,7 @@ class Worker {
   int ScoreRootMove(const fast::Position& child, bool childBlack, int lower);
   int AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta);
   int LeafParent(const fast::Position& position, bool black, int alpha, int beta);
+  int LeafParentNode(const fast::Position& position, bool black, int alpha, int beta);
   bool Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
              int remaining);
   void PickNext(fast::MoveList& moves, int remaining, std::size_t next);
