@@ -26,8 +26,8 @@ void ReplayRoot(const std::vector<int>& scores, const std::vector<bool>& done, i
   result.best = alpha;
 }
 
-// Shallow searches end before extra threads would have started: they use one unless
-// asked for more.
+// Below level 7 a search takes well under a millisecond, less than waking more threads
+// would cost: it uses one unless asked for more.
 int Threads(int requested, int level) {
   if (requested > 0) return requested;
   if (level < kFirstParallelLevel) return 1;

@@ -21,7 +21,7 @@ enum class Bound : std::uint8_t { kNone, kUpper, kLower, kExact };
 struct TableEntry {
   int value = 0;
   Bound bound = Bound::kNone;
-  std::uint16_t move = 0;  // from | to << 6 of the best move found, 0 when none
+  std::uint16_t move = 0;  // the start and end squares of the best move found, 0 when none
 };
 
 class TranspositionTable {
