@@ -268,6 +268,58 @@ int Worker::SearchChild(const fast::Position& child, bool black, int remaining, 
   return score;
 }
 
+// The moves of an inner node in order (the table's move, then as weighed by Order), then
+// those put off because another thread was on them. Returns the best score, or
+// kAbandoned when the search was abandoned on the way.
+int Worker::SearchMoves(const fast::Position& position, bool black, int remaining, int alpha, int beta,
+                        std::uint16_t tableMove, int& bestIndex) {
+  fast::MoveList& moves = m_moves[static_cast<std::size_t>(remaining)];
+  const char side = black ? kBlack : kWhite;
+  m_shared.generator.Generate(position, side, moves);
+  if (moves.empty()) return -kInfinity;
+  // The table's move first, before the others are weighed: it often settles the node alone.
+  const bool ordering = m_shared.settings.techniques.moveOrdering && moves.size() > 1;
+  const bool tableFirst = ordering && BringToFront(moves, tableMove);
+  bool weighed = false, ordered = false;
+  const bool direct = remaining == 2 && !m_shared.evaluator.IsStyled();
+  const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
+  std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
+  deferred.clear();
+  int best = -kInfinity;
+  for (std::size_t n = 0; n < moves.size() + deferred.size() && alpha < beta; ++n) {
+    const bool later = n >= moves.size();
+    const std::size_t i = later ? deferred[n - moves.size()] : n;
+    if (ordering && !later && !weighed && i >= (tableFirst ? 1u : 0u)) {
+      weighed = true;
+      ordered = Order(position, moves, tableMove, black, remaining);
+    }
+    if (ordered && !later) PickNext(moves, remaining, i);
+    const fast::Position child = m_shared.generator.Apply(position, moves[i], side);
+    std::uint64_t key = 0;
+    if (shared) {
+      key = NodeKey(child, remaining - 1);
+      if (!later && i > 0 && m_shared.IsBusy(key)) {
+        deferred.push_back(static_cast<std::uint16_t>(i));
+        continue;
+      }
+      m_shared.MarkBusy(key);
+    }
+    // With the material count a node one ply above the leaves looks nothing up: call it
+    // directly, with the whole window, as it costs less than a second try.
+    const int score = direct ? -LeafParentNode(child, !black, -beta, -alpha)
+                             : SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
+    if (shared) m_shared.Unmark(key);
+    if (Aborted()) return kAbandoned;
+    if (score > best) {
+      best = score;
+      bestIndex = static_cast<int>(i);
+      if (score > alpha) alpha = score;
+    }
+  }
+  if (bestIndex >= 0 && best >= beta) NoteCutoff(moves[static_cast<std::size_t>(bestIndex)], black, remaining);
+  return best;
+}
+
 int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta) {
   ++m_nodes;
   if (remaining == 0) return m_sign * m_shared.evaluator(position);
@@ -289,54 +341,11 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
   const int alphaIn = alpha;
   int best = -kInfinity;
   int bestIndex = -1;
-  if (remaining == 1) {
+  if (remaining == 1)
     best = LeafParent(position, black, alpha, beta);
-  } else {
-    fast::MoveList& moves = m_moves[static_cast<std::size_t>(remaining)];
-    const char side = black ? kBlack : kWhite;
-    m_shared.generator.Generate(position, side, moves);
-    if (moves.empty()) return -kInfinity;
-    // The table's move first, before the others are weighed: it often settles the node alone.
-    const bool ordering = m_shared.settings.techniques.moveOrdering && moves.size() > 1;
-    const bool tableFirst = ordering && BringToFront(moves, tableMove);
-    bool weighed = false, ordered = false;
-    const bool direct = remaining == 2 && !m_shared.evaluator.IsStyled();
-    const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
-    std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
-    deferred.clear();
-    // The moves in order, then those put off because another thread was on them.
-    for (std::size_t n = 0; n < moves.size() + deferred.size() && alpha < beta; ++n) {
-      const bool later = n >= moves.size();
-      const std::size_t i = later ? deferred[n - moves.size()] : n;
-      if (ordering && !later && !weighed && i >= (tableFirst ? 1u : 0u)) {
-        weighed = true;
-        ordered = Order(position, moves, tableMove, black, remaining);
-      }
-      if (ordered && !later) PickNext(moves, remaining, i);
-      const fast::Position child = m_shared.generator.Apply(position, moves[i], side);
-      std::uint64_t key = 0;
-      if (shared) {
-        key = NodeKey(child, remaining - 1);
-        if (!later && i > 0 && m_shared.IsBusy(key)) {
-          deferred.push_back(static_cast<std::uint16_t>(i));
-          continue;
-        }
-        m_shared.MarkBusy(key);
-      }
-      // With the material count a node one ply above the leaves looks nothing up: call it
-      // directly, with the whole window, as it costs less than a second try.
-      const int score = direct ? -LeafParentNode(child, !black, -beta, -alpha)
-                               : SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
-      if (shared) m_shared.Unmark(key);
-      if (Aborted()) return 0;
-      if (score > best) {
-        best = score;
-        bestIndex = static_cast<int>(i);
-        if (score > alpha) alpha = score;
-      }
-    }
-    if (bestIndex >= 0 && best >= beta) NoteCutoff(moves[static_cast<std::size_t>(bestIndex)], black, remaining);
-  }
+  else
+    best = SearchMoves(position, black, remaining, alpha, beta, tableMove, bestIndex);
+  if (best == kAbandoned) return 0;
   if (table) {
     TableEntry entry;
     entry.value = best;

@@ -25,6 +25,8 @@ namespace search_detail {
 
 // Beyond every evaluation: the value of a node whose side has no move is -kInfinity.
 constexpr int kInfinity = 100000000;
+// Beyond that again: what a search abandoned on the way returns to its caller.
+constexpr int kAbandoned = 2 * kInfinity;
 
 // The root moves and their scores, shared by the threads.
 struct RootJob {
@@ -81,6 +83,8 @@ class Worker {
   void ScoreRootAt(std::size_t index);
   int ScoreRootMove(const fast::Position& child, bool childBlack, int lower);
   int AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta);
+  int SearchMoves(const fast::Position& position, bool black, int remaining, int alpha, int beta,
+                  std::uint16_t tableMove, int& bestIndex);
   int LeafParent(const fast::Position& position, bool black, int alpha, int beta);
   int LeafParentNode(const fast::Position& position, bool black, int alpha, int beta);
   bool Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
