@@ -1,52 +1,35 @@
 #include "ai/search.h"
 
+#include "engine/movegen.h"
 #include "engine/position.h"
-
-Searcher::Searcher(const SearchSettings& settings, const SearchControl& control)
-    : m_settings(settings),
-      m_control(control),
-      m_generator(settings.style.humanColour),
-      m_moves(static_cast<std::size_t>(std::max(settings.level, 1))),
-      m_scratch(m_moves.size()) {}
-
-int Searcher::Search(int depth, int alpha, int beta, const Board& board, const PieceList& white,
-                     const PieceList& black, char lastMover) {
-  ++m_nodes;
-  if (Stopped()) return alpha;
-  if (depth == m_settings.level)
-    return m_settings.searchSign * Evaluate(white, black, board, m_settings.style);
-
-  const char side = lastMover == kBlack ? kWhite : kBlack;
-  PathList& moves = m_moves[static_cast<std::size_t>(depth)];
-  m_generator.GenerateMoves(white, black, board, side, moves, m_scratch[static_cast<std::size_t>(depth)]);
-
-  PieceList childWhite, childBlack;
-  for (std::size_t i = 0; i < moves.size() && alpha < beta; ++i) {
-    Board child = board;
-    ApplyPath(child, moves[i], side, m_settings.style.humanColour, childWhite, childBlack);
-    const int score = -Search(depth + 1, -beta, -alpha, child, childWhite, childBlack, side);
-    if (score > alpha) alpha = score;
-    if (depth == 0) {
-      m_rootMoves.push_back(moves[i]);
-      m_rootMoves.back().value = alpha;
-      if (m_control.onRootProgress)
-        m_control.onRootProgress(static_cast<int>(i + 1), static_cast<int>(moves.size()));
-    }
-  }
-  return alpha;
-}
 
 int SearchComputerMove(GameState& game, const SearchControl& control, SearchStats* stats) {
   game.m_sideToMove = game.m_computerColour;
   game.m_legalMoves.clear();
   game.m_searchSign = SearchSignFor(game.m_humanColour, game.m_level);
-  Searcher searcher(
-      {game.m_level, game.m_searchSign, {game.m_aggressivity, game.m_defence, game.m_humanColour}}, control);
-  const int best = searcher.Search(0, -kWinScore, kWinScore, game.m_board, game.m_whitePieces,
-                                   game.m_blackPieces, game.m_humanColour);
-  game.m_legalMoves = std::move(searcher.rootMoves());
-  if (stats) *stats = {searcher.nodes(), searcher.Stopped()};
-  return best;
+  const EvaluationStyle style{game.m_aggressivity, game.m_defence, game.m_humanColour};
+  if (stats) *stats = {};
+  // With no ply to search the root itself is the leaf.
+  if (game.m_level < 1) return game.m_searchSign * Evaluate(game.m_whitePieces, game.m_blackPieces, game.m_board, style);
+
+  // The root's side is the one that did not make the last move: the human's opponent.
+  const char side = OtherColour(game.m_humanColour);
+  PathList moves = MoveGenerator(game.m_humanColour).GenerateMoves(game.m_whitePieces, game.m_blackPieces,
+                                                                    game.m_board, side);
+  std::vector<fast::Position> children;
+  children.reserve(moves.size());
+  for (const Path& path : moves) {
+    Board child = game.m_board;
+    ApplyPathToBoard(child, path, side, game.m_humanColour);
+    children.push_back(fast::FromBoard(child));
+  }
+  const FastSearchSettings settings{game.m_level, game.m_searchSign, style, control.techniques};
+  const RootScores scores = SearchRoot(settings, children, side == kBlack, control.stop, control.onRootProgress);
+  moves.resize(scores.values.size());
+  for (std::size_t i = 0; i < moves.size(); ++i) moves[i].value = scores.values[i];
+  game.m_legalMoves = std::move(moves);
+  if (stats) *stats = {scores.nodes, scores.stopped};
+  return scores.best;
 }
 
 int FirstBestMove(const PathList& rootMoves, int best) {

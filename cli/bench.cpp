@@ -1,20 +1,48 @@
-// `corvane-cli bench`: perft and searches on fixed positions, with nodes, time and
-// nodes per second per case. The total node count is a signature: an optimisation
-// that changes it has changed what the program computes.
+// `corvane-cli bench`: the fast code against the plain code of the tests on fixed
+// positions, with time, nodes per second and the time ratio of each case; the speed-up
+// of many threads against one; deep searches; and the heap allocations of the fast
+// search. The signature adds up the counts that do not depend on timing or threads: an
+// optimisation that changes it has changed what the program computes or how it prunes.
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <new>
+#include <string>
+#include <thread>
 
 #include "ai/search.h"
 #include "cli/bench_positions.h"
 #include "cli/commands.h"
-#include "engine/perft.h"
+#include "engine/fast_perft.h"
 #include "engine/position.h"
+#include "oracle/oracle.h"
 
 namespace {
 
-GameState BenchGame(const BenchPosition& position) {
+std::atomic<std::uint64_t> g_allocations{0};
+
+}  // namespace
+
+// Every allocation of the program is counted, so the bench can show the search makes none
+// per node.
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+GameState BenchGame(const BenchPosition& position, int level = 3, bool styled = false) {
   GameState game;
   game.m_humanColour = position.humanColour;
   game.m_computerColour = OtherColour(position.humanColour);
@@ -22,25 +50,10 @@ GameState BenchGame(const BenchPosition& position) {
     for (int col = 0; col < kBoardSize; ++col)
       game.m_board.at(row, col) = position.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   RebuildPieceLists(game.m_board, game.m_whitePieces, game.m_blackPieces);
+  game.m_level = level;
+  game.m_aggressivity = styled ? 'a' : 'n';
+  game.m_defence = styled ? 'd' : 'n';
   return game;
-}
-
-struct BenchTotals {
-  std::uint64_t nodes = 0;
-  double seconds = 0;
-};
-
-void PrintLine(const std::string& name, std::uint64_t nodes, double seconds) {
-  std::printf("%-28s %14llu nodes %9.3f s %12.0f nodes/s\n", name.c_str(),
-              static_cast<unsigned long long>(nodes), seconds,
-              seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0);
-  std::fflush(stdout);
-}
-
-void Report(const std::string& name, std::uint64_t nodes, double seconds, BenchTotals& totals) {
-  PrintLine(name, nodes, seconds);
-  totals.nodes += nodes;
-  totals.seconds += seconds;
 }
 
 double Seconds(const std::function<void()>& work) {
@@ -49,44 +62,166 @@ double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct PerftCase {
-  int position;
-  int depth;
+double PerSecond(std::uint64_t count, double seconds) { return seconds > 0 ? static_cast<double>(count) / seconds : 0; }
+
+struct Timed {
+  std::uint64_t count = 0;
+  double seconds = 0;
 };
 
-constexpr PerftCase kPerftCases[] = {{0, 7}, {1, 6}, {2, 6}, {3, 6}};
-constexpr int kSearchLevels[] = {5, 7, 9};
+void PrintSideBySide(const std::string& name, const Timed& plain, const Timed& fast, bool same) {
+  std::printf("%-26s %12llu %9.4f %11.0f | %12llu %9.4f %11.0f | %8.1f %s\n", name.c_str(),
+              static_cast<unsigned long long>(plain.count), plain.seconds, PerSecond(plain.count, plain.seconds),
+              static_cast<unsigned long long>(fast.count), fast.seconds, PerSecond(fast.count, fast.seconds),
+              fast.seconds > 0 ? plain.seconds / fast.seconds : 0.0, same ? "" : "DIFFERENT RESULT");
+  std::fflush(stdout);
+}
+
+SearchControl Threads(int threads) {
+  SearchControl control;
+  control.techniques.threads = threads;
+  return control;
+}
+
+struct FastRun {
+  Timed timed;
+  int best = 0;
+  PathList rootMoves;
+  std::uint64_t allocations = 0;
+};
+
+// The best time of `runs` searches: the machine is shared, and the first search of a
+// size also pays for fresh memory for its table. The figures of the last run are kept.
+FastRun RunFast(const GameState& start, int threads, int runs = 5) {
+  FastRun run;
+  run.timed.seconds = 1e30;
+  for (int n = 0; n < runs; ++n) {
+    GameState game = start;
+    SearchStats stats;
+    const std::uint64_t before = g_allocations.load();
+    run.timed.seconds = std::min(run.timed.seconds, Seconds([&] { run.best = SearchComputerMove(game, Threads(threads), &stats); }));
+    run.allocations = g_allocations.load() - before;
+    run.timed.count = stats.nodes;
+    run.rootMoves = game.m_legalMoves;
+  }
+  return run;
+}
+
+struct Signature {
+  std::uint64_t total = 0;
+  std::uint64_t allocations = 0;
+  std::uint64_t nodes = 0;
+};
+
+void PerftCases(Signature& signature) {
+  struct Case {
+    int position, depth;
+  };
+  constexpr Case kCases[] = {{0, 7}, {1, 6}, {2, 6}, {3, 6}};
+  std::printf("\n%-26s %12s %9s %11s | %12s %9s %11s | %8s\n", "perft (one thread)", "plain paths", "s", "paths/s",
+              "fast paths", "s", "paths/s", "ratio");
+  for (const Case& c : kCases) {
+    const BenchPosition& position = kBenchPositions[c.position];
+    const GameState game = BenchGame(position);
+    Timed plain, fast;
+    plain.seconds = Seconds([&] { plain.count = oracle::Perft(game.m_board, position.humanColour, position.humanColour, c.depth); });
+    fast.seconds = Seconds([&] {
+      fast.count = FastPerft(fast::FromBoard(game.m_board), position.humanColour, position.humanColour, c.depth);
+    });
+    PrintSideBySide(std::string(position.name) + " perft " + std::to_string(c.depth), plain, fast,
+                    plain.count == fast.count);
+    signature.total += fast.count;
+  }
+  const GameState opening = BenchGame(kBenchPositions[0]);
+  Timed deep;
+  deep.seconds = Seconds([&] { deep.count = FastPerft(fast::FromBoard(opening.m_board), kWhite, kWhite, 9); });
+  std::printf("%-26s %12s %9s %11s | %12llu %9.4f %11.0f |\n", "opening perft 9", "", "", "",
+              static_cast<unsigned long long>(deep.count), deep.seconds, PerSecond(deep.count, deep.seconds));
+  signature.total += deep.count;
+}
+
+void SearchCases(Signature& signature) {
+  std::printf("\n%-26s %12s %9s %11s | %12s %9s %11s | %8s\n", "search (one thread)", "plain nodes", "s", "nodes/s",
+              "fast nodes", "s", "nodes/s", "ratio");
+  for (const BenchPosition& position : kBenchPositions) {
+    for (const int level : {5, 7, 9}) {
+      for (const bool styled : {false, true}) {
+        const GameState game = BenchGame(position, level, styled);
+        oracle::Result expected;
+        Timed plain;
+        plain.seconds = Seconds([&] { expected = oracle::SearchComputerMove(game); });
+        plain.count = expected.nodes;
+        const FastRun fast = RunFast(game, 1);
+        PrintSideBySide(std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : ""),
+                        plain, fast.timed, fast.best == expected.best && fast.rootMoves == expected.rootMoves);
+        signature.total += fast.timed.count;
+        signature.allocations += fast.allocations;
+        signature.nodes += fast.timed.count;
+      }
+    }
+  }
+}
+
+void ParallelCase(const BenchPosition& position, int level, bool styled, int cores, Signature& signature) {
+  const GameState game = BenchGame(position, level, styled);
+  const int runs = level > 11 ? 3 : 5;
+  const FastRun one = RunFast(game, 1, runs), eight = RunFast(game, 8, runs), all = RunFast(game, cores, runs);
+  const bool same = eight.best == one.best && eight.rootMoves == one.rootMoves && all.best == one.best &&
+                    all.rootMoves == one.rootMoves;
+  std::printf("%-26s %11.3fs %9.0f | %8.3fs %8.2fx | %8.3fs %8.2fx | %s\n",
+              (std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : "")).c_str(),
+              one.timed.seconds, PerSecond(one.timed.count, one.timed.seconds), eight.timed.seconds,
+              one.timed.seconds / eight.timed.seconds, all.timed.seconds, one.timed.seconds / all.timed.seconds,
+              same ? "identical" : "DIFFERENT");
+  std::fflush(stdout);
+  signature.total += one.timed.count;
+  signature.allocations += one.allocations;
+  signature.nodes += one.timed.count;
+}
+
+void ParallelCases(Signature& signature) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::printf("\n%-26s %12s %9s | %9s %9s | %9s %9s | %s\n", "parallel (fast)", "1 thread", "nodes/s", "8 threads",
+              "speed-up", std::to_string(cores).append(" threads").c_str(), "speed-up", "root list");
+  for (const int p : {0, 1, 2})
+    for (const bool styled : {false, true}) ParallelCase(kBenchPositions[p], 11, styled, cores, signature);
+  for (const int p : {0, 1})
+    for (const bool styled : {false, true}) ParallelCase(kBenchPositions[p], 13, styled, cores, signature);
+}
+
+void DeepCases() {
+  std::printf("\n%-26s %12s %9s %11s %12s\n", "deep (fast, every core)", "nodes", "s", "nodes/s", "allocations");
+  for (const int p : {0, 1}) {
+    for (const int level : {11, 13}) {
+      for (const bool styled : {false, true}) {
+        const BenchPosition& position = kBenchPositions[p];
+        const FastRun run = RunFast(BenchGame(position, level, styled), 0, 1);
+        std::printf("%-26s %12llu %9.3f %11.0f %12llu\n",
+                    (std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : "")).c_str(),
+                    static_cast<unsigned long long>(run.timed.count), run.timed.seconds,
+                    PerSecond(run.timed.count, run.timed.seconds), static_cast<unsigned long long>(run.allocations));
+        std::fflush(stdout);
+      }
+    }
+  }
+}
 
 }  // namespace
 
 int RunBench(const std::vector<std::string>& args) {
   if (!args.empty()) return Fail("bench takes no arguments");
-  BenchTotals totals;
-  for (const PerftCase& c : kPerftCases) {
-    const BenchPosition& position = kBenchPositions[c.position];
-    const GameState game = BenchGame(position);
-    const PerftPosition root{game.m_board, game.m_whitePieces, game.m_blackPieces};
-    std::uint64_t leaves = 0;
-    const double seconds =
-        Seconds([&] { leaves = Perft(root, game.m_humanColour, game.m_humanColour, c.depth); });
-    Report(std::string(position.name) + " perft " + std::to_string(c.depth), leaves, seconds, totals);
-  }
-  for (const BenchPosition& position : kBenchPositions) {
-    for (const int level : kSearchLevels) {
-      for (const bool styled : {false, true}) {
-        GameState game = BenchGame(position);
-        game.m_level = level;
-        game.m_aggressivity = styled ? 'a' : 'n';
-        game.m_defence = styled ? 'd' : 'n';
-        SearchStats stats;
-        const double seconds = Seconds([&] { SearchComputerMove(game, {}, &stats); });
-        const std::uint64_t nodes = stats.nodes;
-        Report(std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : ""),
-               nodes, seconds, totals);
-      }
-    }
-  }
-  PrintLine("total", totals.nodes, totals.seconds);
-  std::printf("signature %llu\n", static_cast<unsigned long long>(totals.nodes));
+  std::printf("plain: the straightforward code of the tests, one run; fast: the program's own, best of 5 runs\n"
+              "(deep searches: one run). Times in seconds; ratio: plain time / fast time.\n"
+              "A fast node is a position searched or evaluated one by one; one ply above the leaves the\n"
+              "material count scores a node's children without visiting them.\n");
+  Signature signature;
+  PerftCases(signature);
+  SearchCases(signature);
+  ParallelCases(signature);
+  DeepCases();
+  std::printf("\nheap allocations of the one-thread fast searches: %llu in %llu nodes, %.6f per node\n",
+              static_cast<unsigned long long>(signature.allocations), static_cast<unsigned long long>(signature.nodes),
+              signature.nodes ? static_cast<double>(signature.allocations) / static_cast<double>(signature.nodes) : 0.0);
+  std::printf("signature %llu\n", static_cast<unsigned long long>(signature.total));
   return 0;
 }

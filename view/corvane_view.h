@@ -76,6 +76,8 @@ class CCorvane1View : public QWidget, public CCmdTarget, public InternetGameHost
   const GameFlow& flow() const { return m_flow; }
   // The computer's search is under way on its worker thread.
   bool ComputerThinking() const { return m_search.Running(); }
+  // Puts another computation of the computer's reply in place of the search (tests).
+  void SetReplyComputer(ReplySearch::Compute compute) { m_search.SetCompute(std::move(compute)); }
   // A turn step has been asked for and has not run yet.
   bool TurnStepQueued() const { return m_stepQueued; }
 

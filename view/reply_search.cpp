@@ -20,7 +20,7 @@ void ReplySearch::Run(const ReplyRequest& request, std::uint64_t generation) {
     m_rootTotal = total;
     m_rootDone = done;
   };
-  ComputerReply reply = ComputeReply(request, control);
+  ComputerReply reply = m_compute(request, control);
   if (m_stop) return;
   QMetaObject::invokeMethod(
       this,

@@ -13,6 +13,8 @@
 class ReplySearch : public QObject {
  public:
   using Done = std::function<void(ComputerReply)>;
+  // What computes a reply; the game's search unless a test puts another in its place.
+  using Compute = std::function<ComputerReply(const ReplyRequest&, const SearchControl&)>;
 
   ReplySearch() = default;
   ~ReplySearch() override { Cancel(); }
@@ -24,6 +26,8 @@ class ReplySearch : public QObject {
   void Start(ReplyRequest request, Done done);
   // Stops the search under way, if any, and waits for its thread; its reply is dropped.
   void Cancel();
+
+  void SetCompute(Compute compute) { m_compute = std::move(compute); }
 
   bool Running() const { return m_running; }
   // The share of the root moves searched so far, 0 to 1.
@@ -39,4 +43,7 @@ class ReplySearch : public QObject {
   std::uint64_t m_generation = 0;  // numbers the searches; a reply of an older one is dropped
   bool m_running = false;
   Done m_done;
+  Compute m_compute = [](const ReplyRequest& request, const SearchControl& control) {
+    return ComputeReply(request, control);
+  };
 };

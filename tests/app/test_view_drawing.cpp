@@ -8,6 +8,8 @@
 #include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "view/frame_drawing.h"
 #include "view/skin.h"
@@ -250,7 +252,13 @@ TEST(ViewDrawing, EverySkinDrawsItsImagesAndItsCapturedPiecesWithTheirMasks) {
 // size, and a new game stops the search at once.
 TEST(ViewDrawing, ALongSearchShowsItsProgressAndTheWindowKeepsRepainting) {
   ShownView v;
-  v.m_view.m_game.m_level = 13;
+  // A search that takes as long as the test needs: a quarter done, then waiting to be stopped.
+  v.m_view.SetReplyComputer([](const ReplyRequest& request, const SearchControl& control) {
+    control.onRootProgress(1, 4);
+    for (int i = 0; i < 1000 && !control.stop->load(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ComputeReply(request, control);
+  });
   v.NewGame(kWhite);
   v.Click({6, 1});
   const Point target = PixelOf({5, 2}, v.size());

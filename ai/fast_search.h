@@ -1,0 +1,63 @@
+#pragma once
+// The computer's search made fast, with the same results as the plain negamax.
+//
+// Why the result stays the same. Let V be the depth-limited negamax value of a node:
+// the evaluation at the leaves, the best negated child value elsewhere, and minus
+// infinity for a node whose side has no move. The plain search, called on a node below
+// the leaves' depth with a window (alpha, beta), returns exactly alpha when V <= alpha,
+// exactly V when alpha < V < beta, and some value >= beta when V >= beta (by induction
+// over the height of the node; a leaf returns its V whatever the window). So a parent
+// discards a child that fails high whatever bound it returns, and takes the exact value
+// of a child inside its window: only V matters below the root, and any search that
+// finds the same V inside the window and the same side of a bound outside it gives the
+// parent the same answer, whatever it visits and in which order. Move ordering, a
+// table of values keyed by position, side and plies left (V depends on nothing else
+// within one search), and searching in parallel all keep to that. So does searching
+// once the paths that carry out the same move (a king's touch-downs along a line, or
+// the same pieces taken in another order): a child met again can only score at most
+// the alpha its first visit left, or come after a cut-off.
+//
+// At the root, the order and the window are observable: root move i is scored against
+// the best score a_i of the moves before it, with beta = 1000000. Its score is
+// discarded when -V <= a_i, is -V when a_i < -V < 1000000, and is exactly 1000000 when
+// -V >= 1000000 at a level of 2 or more (the child, an inner node, fails low and
+// returns its alpha of -1000000); at level 1 the child is a leaf and gives -V itself.
+// The root stops at the first move whose score reaches 1000000. A search of move i
+// with a lower bound than a_i (one known before the earlier moves were all done)
+// classifies -V just as well, which lets later root moves start before earlier ones end.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "ai/evaluation.h"
+#include "engine/fast_board.h"
+
+struct SearchTechniques {
+  bool moveOrdering = true;       // the table's move, killers and history first, below the root
+  bool transpositionTable = true;
+  int threads = 0;  // 0: one per core, or one below level 7, where more would not pay
+};
+
+struct FastSearchSettings {
+  int level = 3;
+  int searchSign = 1;
+  EvaluationStyle style;
+  SearchTechniques techniques;
+};
+
+struct RootScores {
+  std::vector<int> values;  // the best score after each root move examined
+  int best = -kWinScore;
+  std::uint64_t nodes = 0;
+  bool stopped = false;
+};
+
+// Scores the root moves, given as the positions they lead to in generation order, with
+// `moverIsBlack` the colour of the side that plays them. `onRootDone` is called with the
+// number of root moves finished, from whichever search thread finished one, one call at
+// a time and never after this returns.
+RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast::Position>& children,
+                      bool moverIsBlack, const std::atomic<bool>* stop,
+                      const std::function<void(int done, int total)>& onRootDone);

@@ -1,0 +1,360 @@
+#include "ai/search_worker.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace search_detail {
+
+namespace {
+
+// Nodes with fewer plies left are searched by whichever thread gets there: putting
+// them off would cost more than searching them twice.
+constexpr int kMinSharedRemaining = 3;
+constexpr int kBusySlots = 1 << 15;
+// Nodes with at least this many plies left look one move ahead to order their moves.
+constexpr int kLookAheadRemaining = 3;
+
+std::uint16_t MoveKey(const fast::Move& move) {
+  return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
+}
+
+std::uint64_t NodeKey(const fast::Position& position, int remaining) {
+  return fast::Hash(position, static_cast<std::uint64_t>(remaining)) | 1;
+}
+
+// About as many entries as a search of the level visits nodes, up to 2^20 (40 MB): a
+// table much larger than the tree only spreads it over more of the memory caches.
+int TableSize(int level) { return std::clamp(2 * level - 2, 10, 20); }
+
+}  // namespace
+
+RootJob::RootJob(const std::vector<fast::Position>& rootChildren, bool rootChildBlack,
+                 std::function<void(int, int)> onRootDone)
+    : children(rootChildren),
+      childBlack(rootChildBlack),
+      scores(rootChildren.size(), 0),
+      lowers(rootChildren.size(), -kWinScore),
+      done(new std::atomic<bool>[rootChildren.size()]),
+      searchers(new std::atomic<int>[rootChildren.size()]),
+      onDone(std::move(onRootDone)) {
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    done[i] = false;
+    searchers[i] = 0;
+  }
+}
+
+int RootJob::BoundBefore(std::size_t index) const {
+  int bound = -kWinScore;
+  for (std::size_t j = 0; j < index; ++j)
+    if (done[j] && scores[j] > lowers[j] && scores[j] < kWinScore) bound = std::max(bound, scores[j]);
+  return bound;
+}
+
+SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const std::atomic<bool>* stopFlag,
+                           RootJob& rootJob)
+    : settings(s),
+      threads(threadCount),
+      generator(s.style.humanColour),
+      evaluator(s.style),
+      table(s.techniques.transpositionTable ? TranspositionTable::ForSearch(TableSize(s.level)) : nullptr),
+      stop(stopFlag),
+      root(rootJob),
+      rootCut(INT_MAX),
+      busy(threadCount > 1 ? kBusySlots : 0) {}
+
+bool SharedSearch::IsBusy(std::uint64_t key) const {
+  return busy[key & (kBusySlots - 1)].load(std::memory_order_relaxed) == key;
+}
+void SharedSearch::MarkBusy(std::uint64_t key) { busy[key & (kBusySlots - 1)].store(key, std::memory_order_relaxed); }
+void SharedSearch::Unmark(std::uint64_t key) {
+  std::uint64_t expected = key;
+  busy[key & (kBusySlots - 1)].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
+}
+
+Worker::Worker(SharedSearch& shared)
+    : m_shared(shared),
+      m_sign(shared.settings.searchSign),
+      m_moves(static_cast<std::size_t>(shared.settings.level) + 1),
+      m_keys(m_moves.size()),
+      m_deferred(m_moves.size()),
+      m_killers(2 * m_moves.size(), 0),
+      m_history(2 * fast::kBits * fast::kBits, 0) {
+  for (fast::MoveList& list : m_moves) list.reserve(256);
+  for (auto& keys : m_keys) keys.reserve(256);
+  for (auto& deferred : m_deferred) deferred.reserve(256);
+}
+
+// Every reason only ever becomes true, so a search that has seen one can return at once
+// and its callers see it too.
+bool Worker::Aborted() const {
+  if (m_shared.stop && m_shared.stop->load(std::memory_order_relaxed)) return true;
+  if (m_shared.finished.load(std::memory_order_relaxed)) return true;
+  if (static_cast<int>(m_rootMove) > m_shared.rootCut.load(std::memory_order_relaxed)) return true;
+  return m_shared.root.done[m_rootMove].load(std::memory_order_relaxed);
+}
+
+void Worker::RootLoop() {
+  RootJob& root = m_shared.root;
+  const auto counts = [&](std::size_t i) { return static_cast<int>(i) <= m_shared.rootCut.load(); };
+  const auto over = [&] { return m_shared.finished.load() || (m_shared.stop && m_shared.stop->load()); };
+  for (std::size_t i = 0; i < root.children.size() && counts(i) && !over(); ++i) {
+    // The first move gives the others their bound: every thread starts there.
+    if (!root.done[i] && (i == 0 || root.searchers[i].load() == 0)) ScoreRootAt(i);
+  }
+  // Then help with the moves still being searched, the least helped first, to the end.
+  while (!over()) {
+    std::size_t chosen = root.children.size();
+    for (std::size_t i = 0; i < root.children.size() && counts(i); ++i)
+      if (!root.done[i] && (chosen == root.children.size() || root.searchers[i] < root.searchers[chosen])) chosen = i;
+    if (chosen == root.children.size()) return;
+    ScoreRootAt(chosen);
+  }
+}
+
+void Worker::ScoreRootAt(std::size_t index) {
+  RootJob& root = m_shared.root;
+  m_rootMove = index;
+  int lower;
+  {
+    std::lock_guard lock(root.mutex);
+    lower = root.BoundBefore(index);
+  }
+  root.searchers[index].fetch_add(1);
+  const int score = ScoreRootMove(root.children[index], root.childBlack, lower);
+  root.searchers[index].fetch_sub(1);
+  if (Aborted()) return;
+  std::lock_guard lock(root.mutex);
+  if (root.done[index]) return;
+  root.scores[index] = score;
+  root.lowers[index] = lower;
+  root.done[index] = true;
+  if (score >= kWinScore) {
+    int cut = m_shared.rootCut.load();
+    while (static_cast<int>(index) < cut && !m_shared.rootCut.compare_exchange_weak(cut, static_cast<int>(index))) {
+    }
+  }
+  if (root.onDone) root.onDone(++root.finished, static_cast<int>(root.children.size()));
+}
+
+int Worker::ScoreRootMove(const fast::Position& child, bool childBlack, int lower) {
+  const int remaining = m_shared.settings.level - 1;
+  if (remaining == 0) {
+    ++m_nodes;
+    return -m_sign * m_shared.evaluator(child);
+  }
+  // A null window first: most root moves only need to be shown no better.
+  int score = -AlphaBeta(child, childBlack, remaining, -lower - 1, -lower);
+  if (score > lower && score < kWinScore && !Aborted())
+    score = -AlphaBeta(child, childBlack, remaining, -kWinScore, -lower);
+  return score;
+}
+
+int Worker::LeafParentNode(const fast::Position& position, bool black, int alpha, int beta) {
+  ++m_nodes;
+  return LeafParent(position, black, alpha, beta);
+}
+
+// One ply above the leaves. Without a capture only the squares of the move change, so
+// each child's evaluation follows from the node's own: for the material count, only a
+// crowning makes a difference.
+int Worker::LeafParent(const fast::Position& position, bool black, int alpha, int beta) {
+  fast::MoveList& moves = m_moves[1];
+  const char side = black ? kBlack : kWhite;
+  const fast::Generator& generator = m_shared.generator;
+  const FastEvaluator& evaluator = m_shared.evaluator;
+  generator.GenerateCaptures(position, side, moves);
+  if (moves.empty() && !evaluator.IsStyled()) {
+    const fast::Generator::SimpleMoveKinds kinds = generator.SimpleMovesOf(position, side);
+    const int material = evaluator(position);
+    int best = -kInfinity;
+    if (kinds.other) best = -m_sign * material;
+    if (kinds.crowning) best = std::max(best, -m_sign * (material + evaluator.SimpleMoveChange(position, black, 0, 0, true)));
+    return best;
+  }
+  int best = -kInfinity;
+  if (moves.empty()) {
+    generator.Generate(position, side, moves);
+    const int here = evaluator(position);
+    for (const fast::Move& move : moves) {
+      ++m_nodes;
+      const bool crowns = generator.Crowns(position, move, side);
+      best = std::max(best, -m_sign * (here + evaluator.SimpleMoveChange(position, black, move.from, move.to, crowns)));
+      if (best > alpha && best >= beta) break;
+    }
+    return best;
+  }
+  for (const fast::Move& move : moves) {
+    ++m_nodes;
+    best = std::max(best, -m_sign * evaluator(generator.Apply(position, move, side)));
+    if (best > alpha && best >= beta) break;
+  }
+  return best;
+}
+
+// Keys for the moves: the table's move first, then the killers, then by history. The
+// moves are picked in that order one at a time (PickNext), as most nodes need only one.
+bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
+                   int remaining) {
+  if (moves.size() < 2) return false;
+  const char side = black ? kBlack : kWhite;
+  const bool lookAhead = remaining >= kLookAheadRemaining && !moves.front().taken;
+  std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
+  keys.clear();
+  const std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
+  const std::int32_t* history = &m_history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
+  bool any = false;
+  for (const fast::Move& move : moves) {
+    const std::uint16_t key = MoveKey(move);
+    std::int32_t order = history[move.from * fast::kBits + move.to];
+    // A move that lets the opponent take is tried first: such forcing moves decide most
+    // positions one way or the other (measured: far fewer nodes than trying them last).
+    if (lookAhead && m_shared.generator.CanTake(m_shared.generator.Apply(position, move, side), OtherColour(side)))
+      order += 1 << 29;
+    if (key == killers[1]) order = INT_MAX - 2;
+    if (key == killers[0]) order = INT_MAX - 1;
+    if (key == tableMove) order = INT_MAX;
+    any = any || order != 0;
+    keys.push_back(order);
+  }
+  return any;
+}
+
+// Moves the table's move, when it is in the list, to the front; the others keep their order.
+bool Worker::BringToFront(fast::MoveList& moves, std::uint16_t tableMove) {
+  if (!tableMove) return false;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (MoveKey(moves[i]) != tableMove) continue;
+    const fast::Move move = moves[i];
+    for (std::size_t j = i; j > 0; --j) moves[j] = moves[j - 1];
+    moves[0] = move;
+    return true;
+  }
+  return false;
+}
+
+// Brings the best of the moves from `next` on to `next`; among equal keys the earliest.
+void Worker::PickNext(fast::MoveList& moves, int remaining, std::size_t next) {
+  std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
+  std::size_t best = next;
+  for (std::size_t i = next + 1; i < moves.size(); ++i)
+    if (keys[i] > keys[best]) best = i;
+  if (best == next) return;
+  // Shift rather than swap, so that the others keep their order.
+  const fast::Move move = moves[best];
+  const std::int32_t key = keys[best];
+  for (std::size_t i = best; i > next; --i) {
+    moves[i] = moves[i - 1];
+    keys[i] = keys[i - 1];
+  }
+  moves[next] = move;
+  keys[next] = key;
+}
+
+void Worker::NoteCutoff(const fast::Move& move, bool black, int remaining) {
+  std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
+  const std::uint16_t key = MoveKey(move);
+  if (killers[0] != key) {
+    killers[1] = killers[0];
+    killers[0] = key;
+  }
+  std::int32_t& history = m_history[((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to];
+  history = std::min(history + remaining * remaining, INT_MAX / 4);
+}
+
+int Worker::SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first) {
+  if (first) return -AlphaBeta(child, black, remaining, -beta, -alpha);
+  int score = -AlphaBeta(child, black, remaining, -alpha - 1, -alpha);
+  if (score > alpha && score < beta && !Aborted()) score = -AlphaBeta(child, black, remaining, -beta, -alpha);
+  return score;
+}
+
+// The moves of an inner node in order (the table's move, then as weighed by Order), then
+// those put off because another thread was on them. Returns the best score, or
+// kAbandoned when the search was abandoned on the way.
+int Worker::SearchMoves(const fast::Position& position, bool black, int remaining, int alpha, int beta,
+                        std::uint16_t tableMove, int& bestIndex) {
+  fast::MoveList& moves = m_moves[static_cast<std::size_t>(remaining)];
+  const char side = black ? kBlack : kWhite;
+  m_shared.generator.Generate(position, side, moves);
+  if (moves.empty()) return -kInfinity;
+  // The table's move first, before the others are weighed: it often settles the node alone.
+  const bool ordering = m_shared.settings.techniques.moveOrdering && moves.size() > 1;
+  const bool tableFirst = ordering && BringToFront(moves, tableMove);
+  bool weighed = false, ordered = false;
+  const bool direct = remaining == 2 && !m_shared.evaluator.IsStyled();
+  const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
+  std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
+  deferred.clear();
+  int best = -kInfinity;
+  for (std::size_t n = 0; n < moves.size() + deferred.size() && alpha < beta; ++n) {
+    const bool later = n >= moves.size();
+    const std::size_t i = later ? deferred[n - moves.size()] : n;
+    if (ordering && !later && !weighed && i >= (tableFirst ? 1u : 0u)) {
+      weighed = true;
+      ordered = Order(position, moves, tableMove, black, remaining);
+    }
+    if (ordered && !later) PickNext(moves, remaining, i);
+    const fast::Position child = m_shared.generator.Apply(position, moves[i], side);
+    std::uint64_t key = 0;
+    if (shared) {
+      key = NodeKey(child, remaining - 1);
+      if (!later && i > 0 && m_shared.IsBusy(key)) {
+        deferred.push_back(static_cast<std::uint16_t>(i));
+        continue;
+      }
+      m_shared.MarkBusy(key);
+    }
+    // With the material count a node one ply above the leaves looks nothing up: call it
+    // directly, with the whole window, as it costs less than a second try.
+    const int score = direct ? -LeafParentNode(child, !black, -beta, -alpha)
+                             : SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
+    if (shared) m_shared.Unmark(key);
+    if (Aborted()) return kAbandoned;
+    if (score > best) {
+      best = score;
+      bestIndex = static_cast<int>(i);
+      if (score > alpha) alpha = score;
+    }
+  }
+  if (bestIndex >= 0 && best >= beta) NoteCutoff(moves[static_cast<std::size_t>(bestIndex)], black, remaining);
+  return best;
+}
+
+int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta) {
+  ++m_nodes;
+  if (remaining == 0) return m_sign * m_shared.evaluator(position);
+  if (Aborted()) return 0;
+  const int depthKey = DepthKey(remaining, black);
+  std::uint16_t tableMove = 0;
+  // One ply above the leaves, the material count costs less than a look-up.
+  TranspositionTable* const table =
+      remaining >= 2 || m_shared.evaluator.IsStyled() ? m_shared.table.get() : nullptr;
+  if (table) {
+    TableEntry entry;
+    if (table->Probe(position, depthKey, entry)) {
+      if (entry.bound == Bound::kExact) return entry.value;
+      if (entry.bound == Bound::kLower && entry.value >= beta) return entry.value;
+      if (entry.bound == Bound::kUpper && entry.value <= alpha) return entry.value;
+      tableMove = entry.move;
+    }
+  }
+  const int alphaIn = alpha;
+  int best = -kInfinity;
+  int bestIndex = -1;
+  if (remaining == 1)
+    best = LeafParent(position, black, alpha, beta);
+  else
+    best = SearchMoves(position, black, remaining, alpha, beta, tableMove, bestIndex);
+  if (best == kAbandoned) return 0;
+  if (table) {
+    TableEntry entry;
+    entry.value = best;
+    entry.bound = best <= alphaIn ? Bound::kUpper : best >= beta ? Bound::kLower : Bound::kExact;
+    entry.move =
+        bestIndex >= 0 ? MoveKey(m_moves[static_cast<std::size_t>(remaining)][static_cast<std::size_t>(bestIndex)]) : 0;
+    table->Store(position, depthKey, entry);
+  }
+  return best;
+}
+
+}  // namespace search_detail

@@ -1,0 +1,108 @@
+#pragma once
+// One thread's part of a fast search: alpha-beta with a table of values, move ordering
+// below the root and null windows after the first move, over the bitboard position.
+//
+// All threads search the same tree and share the table. A thread about to search a
+// move (other than a node's first) that another thread is searching puts it off until
+// the node's other moves are done, by which time the table usually holds its value; so
+// the threads spread over the tree without waiting for each other. Each thread still
+// searches every node it enters completely, so whatever it returns is exact; a search
+// whose result is no longer needed is abandoned and stores nothing.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "ai/fast_evaluation.h"
+#include "ai/fast_search.h"
+#include "ai/transposition_table.h"
+#include "engine/fast_movegen.h"
+
+namespace search_detail {
+
+// Beyond every evaluation: the value of a node whose side has no move is -kInfinity.
+constexpr int kInfinity = 100000000;
+// Beyond that again: what a search abandoned on the way returns to its caller.
+constexpr int kAbandoned = 2 * kInfinity;
+
+// The root moves and their scores, shared by the threads.
+struct RootJob {
+  RootJob(const std::vector<fast::Position>& children, bool childBlack,
+          std::function<void(int, int)> onDone);
+
+  // The best score of the finished moves before `index`: a lower bound of what the
+  // plain search has at that point, so a window starting there classifies the move.
+  int BoundBefore(std::size_t index) const;
+
+  const std::vector<fast::Position>& children;
+  const bool childBlack;
+  std::mutex mutex;  // guards what follows
+  std::vector<int> scores;  // the score of each move from the mover's side
+  std::vector<int> lowers;  // the window's lower end that score was found with
+  std::unique_ptr<std::atomic<bool>[]> done;
+  std::unique_ptr<std::atomic<int>[]> searchers;  // threads searching each move
+  int finished = 0;
+  std::function<void(int, int)> onDone;
+};
+
+// What the threads of one search share.
+struct SharedSearch {
+  SharedSearch(const FastSearchSettings& settings, int threads, const std::atomic<bool>* stop, RootJob& root);
+
+  bool IsBusy(std::uint64_t key) const;
+  void MarkBusy(std::uint64_t key);
+  void Unmark(std::uint64_t key);
+
+  FastSearchSettings settings;
+  int threads;
+  fast::Generator generator;
+  FastEvaluator evaluator;
+  TranspositionTable::Lease table;
+  const std::atomic<bool>* stop;
+  RootJob& root;
+  std::atomic<int> rootCut;  // the first root move found to win: later ones no longer count
+  std::atomic<bool> finished{false};
+  std::vector<std::atomic<std::uint64_t>> busy;  // nodes being searched, by hash
+};
+
+class Worker {
+ public:
+  explicit Worker(SharedSearch& shared);
+
+  // Scores the root moves not yet scored, in generation order, putting off those that
+  // another thread is on; returns when every root move that counts is scored.
+  void RootLoop();
+
+  std::uint64_t nodes() const { return m_nodes; }
+
+ private:
+  bool Aborted() const;
+  void ScoreRootAt(std::size_t index);
+  int ScoreRootMove(const fast::Position& child, bool childBlack, int lower);
+  int AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta);
+  int SearchMoves(const fast::Position& position, bool black, int remaining, int alpha, int beta,
+                  std::uint16_t tableMove, int& bestIndex);
+  int LeafParent(const fast::Position& position, bool black, int alpha, int beta);
+  int LeafParentNode(const fast::Position& position, bool black, int alpha, int beta);
+  bool Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
+             int remaining);
+  void PickNext(fast::MoveList& moves, int remaining, std::size_t next);
+  static bool BringToFront(fast::MoveList& moves, std::uint16_t tableMove);
+  int SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first);
+  void NoteCutoff(const fast::Move& move, bool black, int remaining);
+
+  SharedSearch& m_shared;
+  const int m_sign;
+  std::vector<fast::MoveList> m_moves;  // by plies left
+  std::vector<std::vector<std::int32_t>> m_keys;
+  std::vector<std::vector<std::uint16_t>> m_deferred;
+  std::vector<std::uint16_t> m_killers;  // two per plies left
+  std::vector<std::int32_t> m_history;   // by side, from, to
+  std::size_t m_rootMove = 0;
+  std::uint64_t m_nodes = 0;
+};
+
+}  // namespace search_detail

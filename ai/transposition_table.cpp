@@ -1,0 +1,143 @@
+#include "ai/transposition_table.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <vector>
+
+namespace {
+
+
+std::uint64_t Pack(const TableEntry& entry, int depthKey) {
+  return static_cast<std::uint32_t>(entry.value) | static_cast<std::uint64_t>(entry.bound) << 32 |
+         static_cast<std::uint64_t>(entry.move) << 34 | static_cast<std::uint64_t>(depthKey + 1) << 50;
+}
+
+}  // namespace
+
+namespace {
+
+template <typename T>
+std::atomic_ref<T> Atomic(T& field) {
+  return std::atomic_ref<T>(field);
+}
+
+}  // namespace
+
+TranspositionTable::Slot* TranspositionTable::ZeroedSlots(std::size_t count) {
+  void* memory = std::calloc(count, sizeof(Slot));
+  if (!memory) throw std::bad_alloc();
+  return static_cast<Slot*>(memory);
+}
+
+TranspositionTable::TranspositionTable(int log2Slots)
+    : m_slots(ZeroedSlots(std::size_t{1} << log2Slots)),
+      m_mask((std::uint64_t{1} << log2Slots) - 1),
+      m_log2Slots(log2Slots) {}
+
+void TranspositionTable::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
+
+namespace {
+
+// The tables between searches. Never destroyed, so that a search still running while
+// the program exits can hand its table back.
+struct SpareTables {
+  std::mutex mutex;
+  std::vector<std::unique_ptr<TranspositionTable>> tables;
+  std::uint32_t lastSearch = 0;  // 0 marks a slot no search has written
+};
+
+SpareTables& Spares() {
+  static SpareTables* const spares = new SpareTables;
+  return *spares;
+}
+
+}  // namespace
+
+TranspositionTable::Lease TranspositionTable::ForSearch(int log2Slots) {
+  std::unique_ptr<TranspositionTable> table;
+  std::uint32_t search;
+  SpareTables& spares = Spares();
+  {
+    std::lock_guard lock(spares.mutex);
+    for (auto it = spares.tables.begin(); it != spares.tables.end(); ++it) {
+      if ((*it)->m_log2Slots != log2Slots) continue;
+      table = std::move(*it);
+      spares.tables.erase(it);
+      break;
+    }
+    // After four billion searches the numbers would come round again: start afresh.
+    if (++spares.lastSearch == 0) {
+      spares.tables.clear();
+      table.reset();
+      spares.lastSearch = 1;
+    }
+    search = spares.lastSearch;
+  }
+  if (!table) table = std::make_unique<TranspositionTable>(log2Slots);
+  table->m_search = search;
+  return Lease(table.release());
+}
+
+void TranspositionTable::Release::operator()(TranspositionTable* table) const {
+  SpareTables& spares = Spares();
+  std::lock_guard lock(spares.mutex);
+  spares.tables.emplace_back(table);
+}
+
+// Two slots for each place: a new entry goes over the same position's, else over an
+// empty one, else over the one with fewer plies left, which was cheaper to find.
+TranspositionTable::Slot* TranspositionTable::BucketFor(const fast::Position& position, int depthKey) const {
+  return &m_slots[fast::Hash(position, static_cast<std::uint64_t>(depthKey)) & m_mask & ~std::uint64_t{1}];
+}
+
+bool TranspositionTable::Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const {
+  const std::uint32_t before = Atomic(slot.sequence).load(std::memory_order_acquire);
+  if (before & 1) return false;
+  const fast::Bits white = Atomic(slot.white).load(std::memory_order_relaxed);
+  const fast::Bits black = Atomic(slot.black).load(std::memory_order_relaxed);
+  const fast::Bits kings = Atomic(slot.kings).load(std::memory_order_relaxed);
+  const std::uint64_t data = Atomic(slot.data).load(std::memory_order_relaxed);
+  const std::uint32_t search = Atomic(slot.search).load(std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_acquire);
+  if (Atomic(slot.sequence).load(std::memory_order_relaxed) != before) return false;
+  if (search != m_search) return false;
+  if (white != position.white || black != position.black || kings != position.kings) return false;
+  if (static_cast<int>(data >> 50) != depthKey + 1) return false;
+  entry.value = static_cast<int>(static_cast<std::uint32_t>(data));
+  entry.bound = static_cast<Bound>(data >> 32 & 3);
+  entry.move = static_cast<std::uint16_t>(data >> 34 & 0xffff);
+  return true;
+}
+
+bool TranspositionTable::Probe(const fast::Position& position, int depthKey, TableEntry& entry) const {
+  Slot* const bucket = BucketFor(position, depthKey);
+  return Read(bucket[0], position, depthKey, entry) || Read(bucket[1], position, depthKey, entry);
+}
+
+void TranspositionTable::Store(const fast::Position& position, int depthKey, const TableEntry& entry) {
+  Slot* const bucket = BucketFor(position, depthKey);
+  // A glance without the sequence check: a wrong choice only loses an entry.
+  const auto age = [&](Slot& slot) {
+    if (Atomic(slot.search).load(std::memory_order_relaxed) != m_search) return -2;
+    if (Atomic(slot.white).load(std::memory_order_relaxed) == position.white &&
+        Atomic(slot.black).load(std::memory_order_relaxed) == position.black &&
+        Atomic(slot.kings).load(std::memory_order_relaxed) == position.kings &&
+        static_cast<int>(Atomic(slot.data).load(std::memory_order_relaxed) >> 50) == depthKey + 1)
+      return -3;
+    return static_cast<int>(Atomic(slot.data).load(std::memory_order_relaxed) >> 51);
+  };
+  Slot& slot = age(bucket[1]) < age(bucket[0]) ? bucket[1] : bucket[0];
+  std::uint32_t sequence = Atomic(slot.sequence).load(std::memory_order_relaxed);
+  // Another thread is writing this slot: let it win, an entry is only a shortcut.
+  if ((sequence & 1) ||
+      !Atomic(slot.sequence).compare_exchange_strong(sequence, sequence + 1, std::memory_order_acquire))
+    return;
+  std::atomic_thread_fence(std::memory_order_release);
+  Atomic(slot.white).store(position.white, std::memory_order_relaxed);
+  Atomic(slot.black).store(position.black, std::memory_order_relaxed);
+  Atomic(slot.kings).store(position.kings, std::memory_order_relaxed);
+  Atomic(slot.data).store(Pack(entry, depthKey), std::memory_order_relaxed);
+  Atomic(slot.search).store(m_search, std::memory_order_relaxed);
+  Atomic(slot.sequence).store(sequence + 2, std::memory_order_release);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Scores of positions already searched within one search, shared by all its threads.
+//
+// The depth-limited value of a node depends only on its position, its side to move and
+// the plies left to the leaves: there is no repetition or move-count rule, and the
+// level, sign and style are fixed for one search. An entry is keyed by exactly that;
+// the whole position is stored and compared, so two positions never share an entry.
+// Tables are kept for the next search rather than cleared: each search has a number of
+// its own, stored in every slot it writes, and a slot of an earlier search reads empty.
+// Each slot is guarded by a sequence counter: a reader that overlaps a writer sees the
+// counter move and treats the slot as empty, so a torn entry is never used.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "engine/fast_board.h"
+
+enum class Bound : std::uint8_t { kNone, kUpper, kLower, kExact };
+
+struct TableEntry {
+  int value = 0;
+  Bound bound = Bound::kNone;
+  std::uint16_t move = 0;  // the start and end squares of the best move found, 0 when none
+};
+
+class TranspositionTable {
+ public:
+  // Room for 2^log2Slots entries.
+  explicit TranspositionTable(int log2Slots);
+
+  // A table of that size for one search, empty for it; handed back by the deleter for
+  // the next search.
+  struct Release {
+    void operator()(TranspositionTable* table) const;
+  };
+  using Lease = std::unique_ptr<TranspositionTable, Release>;
+  static Lease ForSearch(int log2Slots);
+
+  bool Probe(const fast::Position& position, int depthKey, TableEntry& entry) const;
+  void Store(const fast::Position& position, int depthKey, const TableEntry& entry);
+
+ private:
+  // Plain fields read and written through atomic references, so that a fresh table can
+  // come from zeroed pages that the system fills only when first touched.
+  struct Slot {
+    std::uint32_t sequence;
+    std::uint32_t search;
+    fast::Bits white;
+    fast::Bits black;
+    fast::Bits kings;
+    std::uint64_t data;  // value, bound, move, depth key
+  };
+  struct FreeSlots {
+    void operator()(Slot* slots) const;
+  };
+
+  static Slot* ZeroedSlots(std::size_t count);
+  Slot* BucketFor(const fast::Position& position, int depthKey) const;
+  bool Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const;
+
+  std::unique_ptr<Slot[], FreeSlots> m_slots;
+  std::uint64_t m_mask;
+  int m_log2Slots;
+  std::uint32_t m_search = 0;
+};
+
+// A depth key: the plies left and the side to move, as one number.
+constexpr int DepthKey(int remaining, bool blackToMove) { return remaining * 2 + (blackToMove ? 1 : 0); }

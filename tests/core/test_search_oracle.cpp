@@ -1,0 +1,102 @@
+// The fast search against the plain one: the same best score and the same root list,
+// moves and values, on random games and king boards with both human colours, at levels
+// 1 to 6 with all four pairs of style options; each technique on its own and all together.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "board_fixture.h"
+#include "search_comparison.h"
+
+namespace {
+
+struct Technique {
+  const char* name;
+  SearchTechniques techniques;
+};
+
+constexpr Technique kTechniques[] = {
+    {"none", {false, false, 1}},
+    {"move ordering", {true, false, 1}},
+    {"table", {false, true, 1}},
+    {"threads", {false, false, 4}},
+    {"all", {true, true, 4}},
+};
+
+// 2400 positions in four parts that CTest can run side by side.
+class SearchOracle : public testing::TestWithParam<unsigned> {};
+
+TEST_P(SearchOracle, EveryTechniqueGivesThePlainResult) {
+  const std::vector<GameState> positions = MixedPositions(600, 23 + GetParam());
+  int failures = 0;
+  for (std::size_t n = 0; n < positions.size() && failures < 5; ++n) {
+    const int level = 1 + static_cast<int>(n % 6);
+    const GameState game = ForSearch(positions[n], level, static_cast<int>(n / 6 % 4));
+    const oracle::Result expected = oracle::SearchComputerMove(game);
+    // Every technique on every fourth position, all of them together on every position.
+    for (const Technique& technique : kTechniques) {
+      if (n % 4 != 0 && std::string(technique.name) != "all") continue;
+      const std::string difference = CompareWithOracle(game, expected, technique.techniques);
+      if (difference.empty()) continue;
+      ADD_FAILURE() << technique.name << ": " << difference;
+      ++failures;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, SearchOracle, testing::Values(0u, 1u, 2u, 3u));
+
+TEST(SearchThreads, ManyThreadsAtDeeperLevelsGiveTheOneThreadResult) {
+  const std::vector<GameState> positions = MixedPositions(16, 3);
+  for (std::size_t n = 0; n < positions.size(); ++n) {
+    const GameState game = ForSearch(positions[n], 7 + static_cast<int>(n % 2), static_cast<int>(n % 4));
+    GameState single = game, parallel = game;
+    SearchControl one, many;
+    one.techniques.threads = 1;
+    many.techniques.threads = 8;
+    const int best = SearchComputerMove(single, one);
+    EXPECT_EQ(SearchComputerMove(parallel, many), best) << BoardRows(game.m_board);
+    EXPECT_EQ(parallel.m_legalMoves, single.m_legalMoves) << BoardRows(game.m_board);
+  }
+}
+
+TEST(SearchThreads, ProgressCountsTheRootMovesFromAnyThread) {
+  GameState game = GameOn(OpeningBoard(kWhite), kWhite);
+  game.m_level = 8;
+  std::atomic<int> calls{0}, last{0}, inside{0};
+  bool ordered = true, alone = true;
+  SearchControl control;
+  control.techniques.threads = 4;
+  control.onRootProgress = [&](int done, int total) {
+    if (inside.fetch_add(1) != 0) alone = false;
+    if (done != last + 1 || total != 9) ordered = false;
+    last = done;
+    ++calls;
+    inside.fetch_sub(1);
+  };
+  SearchComputerMove(game, control);
+  EXPECT_EQ(calls, 9);
+  EXPECT_TRUE(ordered);
+  EXPECT_TRUE(alone);
+}
+
+TEST(SearchThreads, AStopEndsALongSearchEarly) {
+  GameState game = GameOn(OpeningBoard(kWhite), kWhite);
+  game.m_level = 30;  // far beyond what could finish
+  std::atomic<bool> stop{false};
+  SearchControl control;
+  control.stop = &stop;
+  control.techniques.threads = 4;
+  SearchStats stats;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    stop = true;
+  });
+  SearchComputerMove(game, control, &stats);
+  stopper.join();
+  EXPECT_TRUE(stats.stopped);
+}
+
+}  // namespace
