@@ -47,6 +47,9 @@ TurnController::Status TurnController::RunTurn() {
 // Remote moves are not counted in m_moveCount and are not paced.
 void TurnController::PlayRemoteMove(const Path& move) {
   if (move.squares.empty()) return;
+  // A selection made in the position before this move no longer holds.
+  m_play.m_pieceSelected = false;
+  m_play.m_targetSquares.clear();
   m_play.m_selectedMoves.assign(1, move);
   m_play.m_playIndex = 0;
   m_play.m_movingPiece = m_game.m_board.at(move.squares[0]);

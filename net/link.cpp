@@ -97,7 +97,11 @@ void CNetLink::ServeLoop(int listener) {
     if (accepted < 0) ::usleep(100 * 1000);
   }
   ::close(listener);
-  if (accepted < 0) return;  // closing, or the listening socket broke
+  if (accepted < 0) {
+    // The listening socket broke: say so, rather than leave the player waiting for ever.
+    if (!m_closing && m_events.onClosed) m_events.onClosed();
+    return;
+  }
   m_socket = accepted;
   m_connected = true;
   if (m_events.onConnected) m_events.onConnected();

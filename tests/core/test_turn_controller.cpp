@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/movegen.h"
+
 #include <algorithm>
 
 #include "board_fixture.h"
@@ -213,6 +215,23 @@ TEST(TurnController, LocalMoveIsSentAfterItsAnimation) {
   f.flow.OnMouseMove(PixelOf(local.squares.back(), f.view), f.view);
   f.Click(local.squares.back());
   EXPECT_TRUE(f.world.m_events.empty());
+}
+
+// A peer that sends a move out of turn must not leave the local selection pointing at
+// moves of the position before it: the next click would play them.
+TEST(TurnController, RemoteMoveDropsTheLocalSelection) {
+  InternetFixture f;
+  f.remote.m_arrived = f.game.m_legalMoves[0];
+  f.Repaint();
+  const Path local = f.game.m_legalMoves[0];
+  f.Click(local.squares.front());
+  ASSERT_TRUE(f.flow.play().m_pieceSelected);
+  const PathList whiteMoves =
+      MoveGenerator(kBlack).GenerateMoves(f.game.m_whitePieces, f.game.m_blackPieces, f.game.m_board, kWhite);
+  f.remote.m_arrived = whiteMoves[0];
+  f.Repaint();
+  EXPECT_FALSE(f.flow.play().m_pieceSelected);
+  EXPECT_TRUE(f.flow.play().m_targetSquares.empty());
 }
 
 // The box about the missing connection lets repaints in; by then the turn has passed,
