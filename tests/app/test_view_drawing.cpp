@@ -57,15 +57,6 @@ void ExpectFrame(const QImage& image, Square s, const FramePalette& palette, int
   }
 }
 
-int DarkPixels(const QImage& image, QRectF logical) {
-  const QPoint from = WindowPixel(logical.topLeft(), image.size());
-  const QPoint to = WindowPixel(logical.bottomRight(), image.size());
-  int dark = 0;
-  for (int y = from.y(); y <= to.y(); ++y)
-    for (int x = from.x(); x <= to.x(); ++x) dark += QColor(image.pixel(x, y)).value() < 60;
-  return dark;
-}
-
 void MovePointer(ShownView& v, Square s) {
   const Point p = PixelOf(s, v.size());
   QTest::mouseMove(&v.m_view, QPoint(p.x, p.y));

@@ -40,17 +40,6 @@ void PressSquare(ShownView& v, Square s) {
   QTest::mouseClick(&v.m_view, Qt::LeftButton, Qt::NoModifier, QPoint(p.x, p.y));
 }
 
-// Dark pixels (text) in a logical box of an image the size of the logical surface or
-// of the window.
-int DarkPixels(const QImage& image, QRectF logical) {
-  const QPoint from = WindowPixel(logical.topLeft(), image.size());
-  const QPoint to = WindowPixel(logical.bottomRight(), image.size());
-  int dark = 0;
-  for (int y = from.y(); y <= to.y(); ++y)
-    for (int x = from.x(); x <= to.x(); ++x) dark += QColor(image.pixel(x, y)).value() < 60;
-  return dark;
-}
-
 const QRectF kMessageBox(520, 230, 260, 45);
 
 }  // namespace

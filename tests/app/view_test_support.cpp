@@ -84,3 +84,12 @@ QByteArray SavedGameBytes(const std::array<const char*, 10>& rows, const char* t
   for (const char* row : rows) bytes += QByteArray(row) + "\r\n";
   return bytes + tail;
 }
+
+int DarkPixels(const QImage& image, QRectF logical) {
+  const QPoint from = WindowPixel(logical.topLeft(), image.size());
+  const QPoint to = WindowPixel(logical.bottomRight(), image.size());
+  int dark = 0;
+  for (int y = from.y(); y <= to.y(); ++y)
+    for (int x = from.x(); x <= to.x(); ++x) dark += QColor(image.pixel(x, y)).value() < 60;
+  return dark;
+}

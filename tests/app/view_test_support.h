@@ -72,6 +72,10 @@ QColor MeanColour(const QImage& image, QRect area);
 // The same of a logical rectangle in a grab of a window.
 QColor MeanInWindow(const QImage& grab, QRectF logical);
 
+// Dark pixels (text) in a logical box of an image the size of the logical surface or
+// of the window.
+int DarkPixels(const QImage& image, QRectF logical);
+
 // Whether two colours differ by at most `tolerance` in every channel.
 bool Near(QColor a, QColor b, int tolerance);
 
