@@ -36,10 +36,14 @@ RootJob::RootJob(const std::vector<fast::Position>& rootChildren, bool rootChild
       lowers(rootChildren.size(), -kWinScore),
       done(new std::atomic<bool>[rootChildren.size()]),
       searchers(new std::atomic<int>[rootChildren.size()]),
+      widened(new std::atomic<bool>[rootChildren.size()]),
+      postponed(new std::atomic<bool>[rootChildren.size()]),
       onDone(std::move(onRootDone)) {
   for (std::size_t i = 0; i < children.size(); ++i) {
     done[i] = false;
     searchers[i] = 0;
+    widened[i] = false;
+    postponed[i] = false;
   }
 }
 
@@ -60,7 +64,8 @@ SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const s
       stop(stopFlag),
       root(rootJob),
       rootCut(INT_MAX),
-      busy(threadCount > 1 ? kBusySlots : 0) {}
+      busy(threadCount > 1 ? kBusySlots : 0),
+      history(2 * fast::kBits * fast::kBits) {}
 
 bool SharedSearch::IsBusy(std::uint64_t key) const {
   return busy[key & (kBusySlots - 1)].load(std::memory_order_relaxed) == key;
@@ -77,16 +82,17 @@ Worker::Worker(SharedSearch& shared)
       m_moves(static_cast<std::size_t>(shared.settings.level) + 1),
       m_keys(m_moves.size()),
       m_deferred(m_moves.size()),
-      m_killers(2 * m_moves.size(), 0),
-      m_history(2 * fast::kBits * fast::kBits, 0) {
+      m_killers(2 * m_moves.size(), 0) {
   for (fast::MoveList& list : m_moves) list.reserve(256);
   for (auto& keys : m_keys) keys.reserve(256);
   for (auto& deferred : m_deferred) deferred.reserve(256);
 }
 
-// Every reason only ever becomes true, so a search that has seen one can return at once
-// and its callers see it too.
-bool Worker::Aborted() const {
+// Every reason only ever becomes true (the end of a watched search until it is handled),
+// so a search that has seen one can return at once and its callers see it too.
+bool Worker::Aborted() {
+  if (m_watched && !m_watchedDone && !m_shared.IsBusy(m_watched)) m_watchedDone = true;
+  if (m_watchedDone) return true;
   if (m_shared.stop && m_shared.stop->load(std::memory_order_relaxed)) return true;
   if (m_shared.finished.load(std::memory_order_relaxed)) return true;
   if (static_cast<int>(m_rootMove) > m_shared.rootCut.load(std::memory_order_relaxed)) return true;
@@ -94,21 +100,37 @@ bool Worker::Aborted() const {
 }
 
 void Worker::RootLoop() {
-  RootJob& root = m_shared.root;
-  const auto counts = [&](std::size_t i) { return static_cast<int>(i) <= m_shared.rootCut.load(); };
-  const auto over = [&] { return m_shared.finished.load() || (m_shared.stop && m_shared.stop->load()); };
-  for (std::size_t i = 0; i < root.children.size() && counts(i) && !over(); ++i) {
-    // The first move gives the others their bound: every thread starts there.
-    if (!root.done[i] && (i == 0 || root.searchers[i].load() == 0)) ScoreRootAt(i);
+  for (;;) {
+    if (m_shared.finished.load() || (m_shared.stop && m_shared.stop->load())) return;
+    const std::size_t index = NextRootMove();
+    if (index == m_shared.root.children.size()) return;
+    ScoreRootAt(index);
   }
-  // Then help with the moves still being searched, the least helped first, to the end.
-  while (!over()) {
-    std::size_t chosen = root.children.size();
-    for (std::size_t i = 0; i < root.children.size() && counts(i); ++i)
-      if (!root.done[i] && (chosen == root.children.size() || root.searchers[i] < root.searchers[chosen])) chosen = i;
-    if (chosen == root.children.size()) return;
-    ScoreRootAt(chosen);
+}
+
+// The root move to take next: the first, by every thread, as it gives the others their
+// bound; then a move being searched again with the whole window (found better than its
+// bound, it is the longest search of the root); then the next one nobody has started;
+// a move put off once every move before it is scored; else, to the end, the move being
+// searched by the fewest threads. None when every move that counts is scored.
+std::size_t Worker::NextRootMove() const {
+  const RootJob& root = m_shared.root;
+  const std::size_t none = root.children.size();
+  std::size_t help = none;
+  bool earlierPending = false;
+  for (std::size_t i = 0; i < none && static_cast<int>(i) <= m_shared.rootCut.load(); ++i) {
+    if (root.done[i]) continue;
+    if (i == 0 || root.widened[i]) return i;
+    if (root.postponed[i]) {
+      if (!earlierPending) return i;
+    } else if (root.searchers[i].load() == 0) {
+      return i;
+    } else if (help == none || root.searchers[i] < root.searchers[help]) {
+      help = i;
+    }
+    earlierPending = true;
   }
+  return help;
 }
 
 void Worker::ScoreRootAt(std::size_t index) {
@@ -120,15 +142,15 @@ void Worker::ScoreRootAt(std::size_t index) {
     lower = root.BoundBefore(index);
   }
   root.searchers[index].fetch_add(1);
-  const int score = ScoreRootMove(root.children[index], root.childBlack, lower);
+  const std::optional<int> score = ScoreRootMove(root.children[index], root.childBlack, lower);
   root.searchers[index].fetch_sub(1);
-  if (Aborted()) return;
+  if (!score || Aborted()) return;
   std::lock_guard lock(root.mutex);
   if (root.done[index]) return;
-  root.scores[index] = score;
+  root.scores[index] = *score;
   root.lowers[index] = lower;
   root.done[index] = true;
-  if (score >= kWinScore) {
+  if (*score >= kWinScore) {
     int cut = m_shared.rootCut.load();
     while (static_cast<int>(index) < cut && !m_shared.rootCut.compare_exchange_weak(cut, static_cast<int>(index))) {
     }
@@ -136,17 +158,41 @@ void Worker::ScoreRootAt(std::size_t index) {
   if (root.onDone) root.onDone(++root.finished, static_cast<int>(root.children.size()));
 }
 
-int Worker::ScoreRootMove(const fast::Position& child, bool childBlack, int lower) {
+// The score of a root move against `lower`, the bound its search starts with, raised
+// when an earlier move has raised it meanwhile. None when the move is put off.
+std::optional<int> Worker::ScoreRootMove(const fast::Position& child, bool childBlack, int& lower) {
   const int remaining = m_shared.settings.level - 1;
   if (remaining == 0) {
     ++m_nodes;
     return -m_sign * m_shared.evaluator(child);
   }
-  // A null window first: most root moves only need to be shown no better.
-  int score = -AlphaBeta(child, childBlack, remaining, -lower - 1, -lower);
-  if (score > lower && score < kWinScore && !Aborted())
-    score = -AlphaBeta(child, childBlack, remaining, -kWinScore, -lower);
-  return score;
+  RootJob& root = m_shared.root;
+  for (;;) {
+    // A null window first: most root moves only need to be shown no better.
+    const int score = -AlphaBeta(child, childBlack, remaining, -lower - 1, -lower);
+    if (score <= lower || score >= kWinScore || Aborted()) return score;
+    // Better than the bound. An earlier move may have raised it meanwhile, or still be
+    // under way and raise it: close scores are common, and a search with the whole
+    // window against a bound that turns out too low is wasted.
+    int newer;
+    bool earlierPending = false;
+    {
+      std::lock_guard lock(root.mutex);
+      newer = root.BoundBefore(m_rootMove);
+      for (std::size_t j = 0; j < m_rootMove; ++j) earlierPending = earlierPending || !root.done[j];
+    }
+    if (newer > lower) {
+      lower = newer;
+      continue;
+    }
+    if (earlierPending) {
+      root.postponed[m_rootMove] = true;
+      return std::nullopt;
+    }
+    break;
+  }
+  root.widened[m_rootMove] = true;
+  return -AlphaBeta(child, childBlack, remaining, -kWinScore, -lower);
 }
 
 int Worker::LeafParentNode(const fast::Position& position, bool black, int alpha, int beta) {
@@ -201,11 +247,11 @@ bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, 
   std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
   keys.clear();
   const std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
-  const std::int32_t* history = &m_history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
+  const std::atomic<std::int32_t>* history = &m_shared.history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
   bool any = false;
   for (const fast::Move& move : moves) {
     const std::uint16_t key = MoveKey(move);
-    std::int32_t order = history[move.from * fast::kBits + move.to];
+    std::int32_t order = history[move.from * fast::kBits + move.to].load(std::memory_order_relaxed);
     // A move that lets the opponent take is tried first: such forcing moves decide most
     // positions one way or the other (measured: far fewer nodes than trying them last).
     if (lookAhead && m_shared.generator.CanTake(m_shared.generator.Apply(position, move, side), OtherColour(side)))
@@ -257,14 +303,30 @@ void Worker::NoteCutoff(const fast::Move& move, bool black, int remaining) {
     killers[1] = killers[0];
     killers[0] = key;
   }
-  std::int32_t& history = m_history[((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to];
-  history = std::min(history + remaining * remaining, INT_MAX / 4);
+  std::atomic<std::int32_t>& history =
+      m_shared.history[((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to];
+  history.store(std::min(history.load(std::memory_order_relaxed) + remaining * remaining, INT_MAX / 4),
+                std::memory_order_relaxed);
 }
 
 int Worker::SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first) {
   if (first) return -AlphaBeta(child, black, remaining, -beta, -alpha);
   int score = -AlphaBeta(child, black, remaining, -alpha - 1, -alpha);
   if (score > alpha && score < beta && !Aborted()) score = -AlphaBeta(child, black, remaining, -beta, -alpha);
+  return score;
+}
+
+// Searches a child that another thread is on, giving up as soon as that thread is done
+// with it; the second search then mostly reads what it stored in the table.
+int Worker::Watched(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first,
+                    std::uint64_t key) {
+  m_watched = key;
+  int score = SearchChild(child, black, remaining, alpha, beta, first);
+  m_watched = 0;
+  if (m_watchedDone) {
+    m_watchedDone = false;
+    score = SearchChild(child, black, remaining, alpha, beta, first);
+  }
   return score;
 }
 
@@ -296,18 +358,22 @@ int Worker::SearchMoves(const fast::Position& position, bool black, int remainin
     if (ordered && !later) PickNext(moves, remaining, i);
     const fast::Position child = m_shared.generator.Apply(position, moves[i], side);
     std::uint64_t key = 0;
+    bool busy = false;
     if (shared) {
       key = NodeKey(child, remaining - 1);
-      if (!later && i > 0 && m_shared.IsBusy(key)) {
+      busy = m_shared.IsBusy(key);
+      if (busy && !later && i > 0) {
         deferred.push_back(static_cast<std::uint16_t>(i));
         continue;
       }
       m_shared.MarkBusy(key);
     }
     // With the material count a node one ply above the leaves looks nothing up: call it
-    // directly, with the whole window, as it costs less than a second try.
-    const int score = direct ? -LeafParentNode(child, !black, -beta, -alpha)
-                             : SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
+    // directly, with the whole window, as it costs less than a second try. One search
+    // at a time is watched: the outermost.
+    const int score = direct                ? -LeafParentNode(child, !black, -beta, -alpha)
+                      : busy && !m_watched ? Watched(child, !black, remaining - 1, alpha, beta, i == 0, key)
+                                           : SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
     if (shared) m_shared.Unmark(key);
     if (Aborted()) return kAbandoned;
     if (score > best) {

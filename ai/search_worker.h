@@ -2,18 +2,22 @@
 // One thread's part of a fast search: alpha-beta with a table of values, move ordering
 // below the root and null windows after the first move, over the bitboard position.
 //
-// All threads search the same tree and share the table. A thread about to search a
-// move (other than a node's first) that another thread is searching puts it off until
-// the node's other moves are done, by which time the table usually holds its value; so
-// the threads spread over the tree without waiting for each other. Each thread still
-// searches every node it enters completely, so whatever it returns is exact; a search
-// whose result is no longer needed is abandoned and stores nothing.
+// All threads search the same tree and share the table and the move history. A thread
+// about to search a move (other than a node's first) that another thread is searching
+// puts it off until the node's other moves are done, by which time the table usually
+// holds its value; so the threads spread over the tree without waiting for each other.
+// When a thread does search a move another thread is on (a node's first move, or one
+// put off and still busy), it gives that search up as soon as the other thread is done
+// and searches the move again, which now mostly reads the table. Each thread searches
+// every node it keeps to completely, so whatever it returns is exact; a search whose
+// result is no longer needed is abandoned and stores nothing.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "ai/fast_evaluation.h"
@@ -44,6 +48,8 @@ struct RootJob {
   std::vector<int> lowers;  // the window's lower end that score was found with
   std::unique_ptr<std::atomic<bool>[]> done;
   std::unique_ptr<std::atomic<int>[]> searchers;  // threads searching each move
+  std::unique_ptr<std::atomic<bool>[]> widened;    // searched again with the whole window
+  std::unique_ptr<std::atomic<bool>[]> postponed;  // to be tried again with a better bound
   int finished = 0;
   std::function<void(int, int)> onDone;
 };
@@ -66,22 +72,29 @@ struct SharedSearch {
   std::atomic<int> rootCut;  // the first root move found to win: later ones no longer count
   std::atomic<bool> finished{false};
   std::vector<std::atomic<std::uint64_t>> busy;  // nodes being searched, by hash
+  // By side, from and to: how often a move has cut off a search, weighted by the plies
+  // left. Shared, so that every thread orders its moves with what all have learnt; a lost
+  // update only changes an order.
+  std::vector<std::atomic<std::int32_t>> history;
 };
 
 class Worker {
  public:
   explicit Worker(SharedSearch& shared);
 
-  // Scores the root moves not yet scored, in generation order, putting off those that
-  // another thread is on; returns when every root move that counts is scored.
+  // Scores root moves as NextRootMove hands them out; returns when every root move that
+  // counts is scored.
   void RootLoop();
 
   std::uint64_t nodes() const { return m_nodes; }
 
  private:
-  bool Aborted() const;
+  bool Aborted();
+  std::size_t NextRootMove() const;
   void ScoreRootAt(std::size_t index);
-  int ScoreRootMove(const fast::Position& child, bool childBlack, int lower);
+  std::optional<int> ScoreRootMove(const fast::Position& child, bool childBlack, int& lower);
+  int Watched(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first,
+              std::uint64_t key);
   int AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta);
   int SearchMoves(const fast::Position& position, bool black, int remaining, int alpha, int beta,
                   std::uint16_t tableMove, int& bestIndex);
@@ -100,9 +113,10 @@ class Worker {
   std::vector<std::vector<std::int32_t>> m_keys;
   std::vector<std::vector<std::uint16_t>> m_deferred;
   std::vector<std::uint16_t> m_killers;  // two per plies left
-  std::vector<std::int32_t> m_history;   // by side, from, to
   std::size_t m_rootMove = 0;
   std::uint64_t m_nodes = 0;
+  std::uint64_t m_watched = 0;  // the busy key of a node another thread is on, searched here too
+  bool m_watchedDone = false;   // that thread is done with it: give up this search of it
 };
 
 }  // namespace search_detail
