@@ -13,6 +13,8 @@ constexpr int kMinSharedRemaining = 3;
 constexpr int kBusySlots = 1 << 15;
 // Nodes with at least this many plies left look one move ahead to order their moves.
 constexpr int kLookAheadRemaining = 3;
+// With several threads, cut-offs with at most this many plies left keep to the killers.
+constexpr int kLocalCutoffRemaining = 3;
 
 std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
@@ -303,6 +305,10 @@ void Worker::NoteCutoff(const fast::Move& move, bool black, int remaining) {
     killers[1] = killers[0];
     killers[0] = key;
   }
+  // With several threads, the cut-offs close to the leaves, by far the most frequent,
+  // leave the shared history alone: all threads writing to the same table cost more
+  // than what these cut-offs add to the order (measured at level 11 on 8 threads).
+  if (m_shared.threads > 1 && remaining <= kLocalCutoffRemaining) return;
   std::atomic<std::int32_t>& history =
       m_shared.history[((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to];
   history.store(std::min(history.load(std::memory_order_relaxed) + remaining * remaining, INT_MAX / 4),
