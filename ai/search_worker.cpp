@@ -239,45 +239,53 @@ int Worker::LeafParent(const fast::Position& position, bool black, int alpha, in
   return best;
 }
 
-// Keys for the moves: the table's move first, then the killers, then by history. The
-// moves are picked in that order one at a time (PickNext), as most nodes need only one.
-bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
+// Keys for the moves from `start` on, those before being placed already (the table's
+// move and the killers): by history, a move that lets the opponent take first. The moves
+// are picked in that order one at a time (PickNext), as most nodes need only one.
+bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, std::size_t start, bool black,
                    int remaining) {
-  if (moves.size() < 2) return false;
+  if (moves.size() < start + 2) return false;
   const char side = black ? kBlack : kWhite;
   const bool lookAhead = remaining >= kLookAheadRemaining && !moves.front().taken;
   std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
-  keys.clear();
-  const std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
+  keys.resize(moves.size());
   const std::atomic<std::int32_t>* history = &m_shared.history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
   bool any = false;
-  for (const fast::Move& move : moves) {
-    const std::uint16_t key = MoveKey(move);
+  for (std::size_t i = start; i < moves.size(); ++i) {
+    const fast::Move& move = moves[i];
     std::int32_t order = history[move.from * fast::kBits + move.to].load(std::memory_order_relaxed);
     // A move that lets the opponent take is tried first: such forcing moves decide most
     // positions one way or the other (measured: far fewer nodes than trying them last).
     if (lookAhead && m_shared.generator.CanTake(m_shared.generator.Apply(position, move, side), OtherColour(side)))
       order += 1 << 29;
-    if (key == killers[1]) order = INT_MAX - 2;
-    if (key == killers[0]) order = INT_MAX - 1;
-    if (key == tableMove) order = INT_MAX;
     any = any || order != 0;
-    keys.push_back(order);
+    keys[i] = order;
   }
   return any;
 }
 
-// Moves the table's move, when it is in the list, to the front; the others keep their order.
-bool Worker::BringToFront(fast::MoveList& moves, std::uint16_t tableMove) {
-  if (!tableMove) return false;
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    if (MoveKey(moves[i]) != tableMove) continue;
+// Moves the move of `key`, when it is in the list from `place` on, to `place`; the
+// others keep their order.
+bool Worker::BringTo(fast::MoveList& moves, std::size_t place, std::uint16_t key) {
+  if (!key) return false;
+  for (std::size_t i = place; i < moves.size(); ++i) {
+    if (MoveKey(moves[i]) != key) continue;
     const fast::Move move = moves[i];
-    for (std::size_t j = i; j > 0; --j) moves[j] = moves[j - 1];
-    moves[0] = move;
+    for (std::size_t j = i; j > place; --j) moves[j] = moves[j - 1];
+    moves[place] = move;
     return true;
   }
   return false;
+}
+
+// The killers of these plies left, when in the list from `place` on, to `place` on, the
+// newest first; returns how many were placed.
+std::size_t Worker::BringKillers(fast::MoveList& moves, std::size_t place, int remaining) const {
+  const std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
+  std::size_t placed = 0;
+  for (int k = 0; k < 2; ++k)
+    if (BringTo(moves, place + placed, killers[k])) ++placed;
+  return placed;
 }
 
 // Brings the best of the moves from `next` on to `next`; among equal keys the earliest.
@@ -345,10 +353,11 @@ int Worker::SearchMoves(const fast::Position& position, bool black, int remainin
   const char side = black ? kBlack : kWhite;
   m_shared.generator.Generate(position, side, moves);
   if (moves.empty()) return -kInfinity;
-  // The table's move first, before the others are weighed: it often settles the node alone.
+  // The table's move first, then the killers, before the others are weighed: one of them
+  // often settles the node alone.
   const bool ordering = m_shared.settings.techniques.moveOrdering && moves.size() > 1;
-  const bool tableFirst = ordering && BringToFront(moves, tableMove);
-  bool weighed = false, ordered = false;
+  std::size_t placed = ordering && BringTo(moves, 0, tableMove) ? 1 : 0;
+  bool killersPlaced = false, weighed = false, ordered = false;
   const bool direct = remaining == 2 && !m_shared.evaluator.IsStyled();
   const bool shared = m_shared.threads > 1 && remaining >= kMinSharedRemaining;
   std::vector<std::uint16_t>& deferred = m_deferred[static_cast<std::size_t>(remaining)];
@@ -357,9 +366,13 @@ int Worker::SearchMoves(const fast::Position& position, bool black, int remainin
   for (std::size_t n = 0; n < moves.size() + deferred.size() && alpha < beta; ++n) {
     const bool later = n >= moves.size();
     const std::size_t i = later ? deferred[n - moves.size()] : n;
-    if (ordering && !later && !weighed && i >= (tableFirst ? 1u : 0u)) {
+    if (ordering && !later && !killersPlaced && i == placed) {
+      killersPlaced = true;
+      placed += BringKillers(moves, placed, remaining);
+    }
+    if (ordering && !later && !weighed && i == placed) {
       weighed = true;
-      ordered = Order(position, moves, tableMove, black, remaining);
+      ordered = Order(position, moves, placed, black, remaining);
     }
     if (ordered && !later) PickNext(moves, remaining, i);
     const fast::Position child = m_shared.generator.Apply(position, moves[i], side);

@@ -100,10 +100,11 @@ class Worker {
                   std::uint16_t tableMove, int& bestIndex);
   int LeafParent(const fast::Position& position, bool black, int alpha, int beta);
   int LeafParentNode(const fast::Position& position, bool black, int alpha, int beta);
-  bool Order(const fast::Position& position, const fast::MoveList& moves, std::uint16_t tableMove, bool black,
+  bool Order(const fast::Position& position, const fast::MoveList& moves, std::size_t start, bool black,
              int remaining);
+  std::size_t BringKillers(fast::MoveList& moves, std::size_t place, int remaining) const;
   void PickNext(fast::MoveList& moves, int remaining, std::size_t next);
-  static bool BringToFront(fast::MoveList& moves, std::uint16_t tableMove);
+  static bool BringTo(fast::MoveList& moves, std::size_t place, std::uint16_t key);
   int SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first);
   void NoteCutoff(const fast::Move& move, bool black, int remaining);
 

@@ -84,27 +84,53 @@ SearchControl Threads(int threads) {
 }
 
 struct FastRun {
-  Timed timed;
+  Timed timed{0, 1e30};
   int best = 0;
   PathList rootMoves;
   std::uint64_t allocations = 0;
+  std::uint64_t allNodes = 0;  // over every run: with threads, the count varies
+  int runs = 0;
 };
 
-// The best time of `runs` searches: the machine is shared, and the first search of a
-// size also pays for fresh memory for its table. The figures of the last run are kept.
-FastRun RunFast(const GameState& start, int threads, int runs = 5) {
+// One more search into `run`: the best time is kept, as the machine is shared and the
+// first search of a size also pays for fresh memory for its table; the other figures
+// are the last run's.
+void RunFastOnce(const GameState& start, int threads, FastRun& run) {
+  GameState game = start;
+  SearchStats stats;
+  const std::uint64_t before = g_allocations.load();
+  run.timed.seconds = std::min(run.timed.seconds, Seconds([&] { run.best = SearchComputerMove(game, Threads(threads), &stats); }));
+  run.allocations = g_allocations.load() - before;
+  run.timed.count = stats.nodes;
+  run.allNodes += stats.nodes;
+  ++run.runs;
+  run.rootMoves = game.m_legalMoves;
+}
+
+FastRun RunFast(const GameState& start, int threads, int runs = 15) {
   FastRun run;
-  run.timed.seconds = 1e30;
-  for (int n = 0; n < runs; ++n) {
-    GameState game = start;
-    SearchStats stats;
-    const std::uint64_t before = g_allocations.load();
-    run.timed.seconds = std::min(run.timed.seconds, Seconds([&] { run.best = SearchComputerMove(game, Threads(threads), &stats); }));
-    run.allocations = g_allocations.load() - before;
-    run.timed.count = stats.nodes;
-    run.rootMoves = game.m_legalMoves;
-  }
+  for (int n = 0; n < runs; ++n) RunFastOnce(start, threads, run);
   return run;
+}
+
+// The share of the machine's processor time that the host gave to others (steal) between
+// two readings; none where the system does not tell.
+struct CpuTimes {
+  unsigned long long steal = 0, total = 0;
+};
+
+CpuTimes ReadCpuTimes() {
+  CpuTimes times;
+  std::FILE* file = std::fopen("/proc/stat", "r");
+  if (!file) return times;
+  unsigned long long field[8] = {};
+  if (std::fscanf(file, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &field[0], &field[1], &field[2], &field[3],
+                  &field[4], &field[5], &field[6], &field[7]) == 8) {
+    for (const unsigned long long value : field) times.total += value;
+    times.steal = field[7];
+  }
+  std::fclose(file);
+  return times;
 }
 
 struct Signature {
@@ -162,17 +188,26 @@ void SearchCases(Signature& signature) {
   }
 }
 
+// One thread, eight and every core take turns, so that the machine's changing load falls
+// on all three alike.
 void ParallelCase(const BenchPosition& position, int level, bool styled, int cores, Signature& signature) {
   const GameState game = BenchGame(position, level, styled);
-  const int runs = level > 11 ? 3 : 5;
-  const FastRun one = RunFast(game, 1, runs), eight = RunFast(game, 8, runs), all = RunFast(game, cores, runs);
+  const int runs = level > 11 ? 5 : 15;
+  FastRun one, eight, all;
+  for (int n = 0; n < runs; ++n) {
+    RunFastOnce(game, 1, one);
+    RunFastOnce(game, 8, eight);
+    RunFastOnce(game, cores, all);
+  }
   const bool same = eight.best == one.best && eight.rootMoves == one.rootMoves && all.best == one.best &&
                     all.rootMoves == one.rootMoves;
-  std::printf("%-26s %11.3fs %9.0f | %8.3fs %8.2fx | %8.3fs %8.2fx | %s\n",
+  const double nodeRatio =
+      static_cast<double>(eight.allNodes) / static_cast<double>(std::max<std::uint64_t>(one.allNodes, 1));
+  std::printf("%-26s %11.3fs %9.0f | %8.3fs %8.2fx %7.2fx | %8.3fs %8.2fx | %s\n",
               (std::string(position.name) + " search " + std::to_string(level) + (styled ? " styled" : "")).c_str(),
               one.timed.seconds, PerSecond(one.timed.count, one.timed.seconds), eight.timed.seconds,
-              one.timed.seconds / eight.timed.seconds, all.timed.seconds, one.timed.seconds / all.timed.seconds,
-              same ? "identical" : "DIFFERENT");
+              one.timed.seconds / eight.timed.seconds, nodeRatio, all.timed.seconds,
+              one.timed.seconds / all.timed.seconds, same ? "identical" : "DIFFERENT");
   std::fflush(stdout);
   signature.total += one.timed.count;
   signature.allocations += one.allocations;
@@ -181,12 +216,18 @@ void ParallelCase(const BenchPosition& position, int level, bool styled, int cor
 
 void ParallelCases(Signature& signature) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  std::printf("\n%-26s %12s %9s | %9s %9s | %9s %9s | %s\n", "parallel (fast)", "1 thread", "nodes/s", "8 threads",
-              "speed-up", std::to_string(cores).append(" threads").c_str(), "speed-up", "root list");
+  std::printf("\n%-26s %12s %9s | %9s %9s %8s | %9s %9s | %s\n", "parallel (fast)", "1 thread", "nodes/s", "8 threads",
+              "speed-up", "nodes", std::to_string(cores).append(" threads").c_str(), "speed-up", "root list");
+  const CpuTimes before = ReadCpuTimes();
   for (const int p : {0, 1, 2})
     for (const bool styled : {false, true}) ParallelCase(kBenchPositions[p], 11, styled, cores, signature);
   for (const int p : {0, 1})
     for (const bool styled : {false, true}) ParallelCase(kBenchPositions[p], 13, styled, cores, signature);
+  const CpuTimes after = ReadCpuTimes();
+  if (after.total > before.total)
+    std::printf("nodes: those of 8 threads against one's. Processor time the host gave to others meanwhile "
+                "(steal): %.1f%%\n",
+                100.0 * static_cast<double>(after.steal - before.steal) / static_cast<double>(after.total - before.total));
 }
 
 void DeepCases() {
@@ -210,8 +251,9 @@ void DeepCases() {
 
 int RunBench(const std::vector<std::string>& args) {
   if (!args.empty()) return Fail("bench takes no arguments");
-  std::printf("plain: the straightforward code of the tests, one run; fast: the program's own, best of 5 runs\n"
-              "(deep searches: one run). Times in seconds; ratio: plain time / fast time.\n"
+  std::printf("plain: the straightforward code of the tests, one run; fast: the program's own, best of 15 runs\n"
+              "(parallel: 1, 8 and all threads in turn, best of 15 at level 11 and of 5 at 13; deep searches:\n"
+              "one run). Times in seconds; ratio: plain time / fast time.\n"
               "A fast node is a position searched or evaluated one by one; one ply above the leaves the\n"
               "material count scores a node's children without visiting them.\n");
   Signature signature;
