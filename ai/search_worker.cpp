@@ -279,12 +279,26 @@ bool Worker::BringTo(fast::MoveList& moves, std::size_t place, std::uint16_t key
 }
 
 // The killers of these plies left, when in the list from `place` on, to `place` on, the
-// newest first; returns how many were placed.
+// newest first, the others keeping their order; returns how many were placed.
 std::size_t Worker::BringKillers(fast::MoveList& moves, std::size_t place, int remaining) const {
   const std::uint16_t* killers = &m_killers[2 * static_cast<std::size_t>(remaining)];
+  std::size_t found[2] = {moves.size(), moves.size()};
+  for (std::size_t i = place; i < moves.size(); ++i) {
+    const std::uint16_t key = MoveKey(moves[i]);
+    if (key == killers[0]) found[0] = i;
+    if (key == killers[1]) found[1] = i;
+  }
   std::size_t placed = 0;
-  for (int k = 0; k < 2; ++k)
-    if (BringTo(moves, place + placed, killers[k])) ++placed;
+  for (int k = 0; k < 2; ++k) {
+    const std::size_t at = found[k];
+    if (at == moves.size()) continue;
+    const fast::Move move = moves[at];
+    for (std::size_t j = at; j > place + placed; --j) moves[j] = moves[j - 1];
+    moves[place + placed] = move;
+    // The second killer, if behind the first, moved one place back with the shift.
+    if (k == 0 && found[1] != moves.size() && found[1] < at) ++found[1];
+    ++placed;
+  }
   return placed;
 }
 
