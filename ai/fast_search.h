@@ -24,7 +24,9 @@
 // returns its alpha of -1000000); at level 1 the child is a leaf and gives -V itself.
 // The root stops at the first move whose score reaches 1000000. A search of move i
 // with a lower bound than a_i (one known before the earlier moves were all done)
-// classifies -V just as well, which lets later root moves start before earlier ones end.
+// classifies -V just as well, which lets later root moves start before earlier ones end;
+// a move may also be searched again with a higher bound that is still at most a_i, or put
+// off and started again later: only the last search, the one whose score is kept, counts.
 
 #include <atomic>
 #include <cstdint>
