@@ -24,9 +24,10 @@ std::uint64_t NodeKey(const fast::Position& position, int remaining) {
   return fast::Hash(position, static_cast<std::uint64_t>(remaining)) | 1;
 }
 
-// About as many entries as a search of the level visits nodes, up to 2^20 (40 MB): a
-// table much larger than the tree only spreads it over more of the memory caches.
-int TableSize(int level) { return std::clamp(2 * level - 2, 10, 20); }
+// About as many entries as a search of the level stores, up to 2^20 (40 MB): a table
+// much larger than the tree only spreads it over more of the memory caches, and costs
+// its first search the time to zero it.
+int TableSize(int level) { return std::clamp(std::min(2 * level - 2, level + 7), 10, 20); }
 
 }  // namespace
 
@@ -94,7 +95,8 @@ Worker::Worker(SharedSearch& shared)
 // so a search that has seen one can return at once and its callers see it too.
 bool Worker::Aborted() {
   if (m_watched && !m_watchedDone && !m_shared.IsBusy(m_watched)) m_watchedDone = true;
-  if (m_watchedDone) return true;
+  if (m_watchedDone || m_rebound) return true;
+  if (m_shared.root.raised.load(std::memory_order_relaxed) != m_raisedSeen && BoundRose()) return true;
   if (m_shared.stop && m_shared.stop->load(std::memory_order_relaxed)) return true;
   if (m_shared.finished.load(std::memory_order_relaxed)) return true;
   if (static_cast<int>(m_rootMove) > m_shared.rootCut.load(std::memory_order_relaxed)) return true;
@@ -135,6 +137,20 @@ std::size_t Worker::NextRootMove() const {
   return help;
 }
 
+// Whether a move before the one being scored has raised its bound since its search
+// began: that search is then given up and begun again with the new bound, which is
+// cheaper to search against (close scores are common).
+bool Worker::BoundRose() {
+  RootJob& root = m_shared.root;
+  std::lock_guard lock(root.mutex);
+  m_raisedSeen = root.raised.load();
+  const int newer = root.BoundBefore(m_rootMove);
+  if (newer <= m_rootLower) return false;
+  m_rootLower = newer;
+  m_rebound = true;
+  return true;
+}
+
 void Worker::ScoreRootAt(std::size_t index) {
   RootJob& root = m_shared.root;
   m_rootMove = index;
@@ -142,6 +158,8 @@ void Worker::ScoreRootAt(std::size_t index) {
   {
     std::lock_guard lock(root.mutex);
     lower = root.BoundBefore(index);
+    m_rootLower = lower;
+    m_raisedSeen = root.raised.load();
   }
   root.searchers[index].fetch_add(1);
   const std::optional<int> score = ScoreRootMove(root.children[index], root.childBlack, lower);
@@ -152,6 +170,7 @@ void Worker::ScoreRootAt(std::size_t index) {
   root.scores[index] = *score;
   root.lowers[index] = lower;
   root.done[index] = true;
+  if (*score > lower && *score < kWinScore) root.raised.fetch_add(1);
   if (*score >= kWinScore) {
     int cut = m_shared.rootCut.load();
     while (static_cast<int>(index) < cut && !m_shared.rootCut.compare_exchange_weak(cut, static_cast<int>(index))) {
@@ -172,6 +191,11 @@ std::optional<int> Worker::ScoreRootMove(const fast::Position& child, bool child
   for (;;) {
     // A null window first: most root moves only need to be shown no better.
     const int score = -AlphaBeta(child, childBlack, remaining, -lower - 1, -lower);
+    if (m_rebound) {
+      m_rebound = false;
+      lower = m_rootLower;
+      continue;
+    }
     if (score <= lower || score >= kWinScore || Aborted()) return score;
     // Better than the bound. An earlier move may have raised it meanwhile, or still be
     // under way and raise it: close scores are common, and a search with the whole
@@ -184,7 +208,7 @@ std::optional<int> Worker::ScoreRootMove(const fast::Position& child, bool child
       for (std::size_t j = 0; j < m_rootMove; ++j) earlierPending = earlierPending || !root.done[j];
     }
     if (newer > lower) {
-      lower = newer;
+      lower = m_rootLower = newer;
       continue;
     }
     if (earlierPending) {

@@ -51,6 +51,7 @@ struct RootJob {
   std::unique_ptr<std::atomic<bool>[]> widened;    // searched again with the whole window
   std::unique_ptr<std::atomic<bool>[]> postponed;  // to be tried again with a better bound
   int finished = 0;
+  std::atomic<unsigned> raised{0};  // how often a finished move raised the bound of later ones
   std::function<void(int, int)> onDone;
 };
 
@@ -90,6 +91,7 @@ class Worker {
 
  private:
   bool Aborted();
+  bool BoundRose();
   std::size_t NextRootMove() const;
   void ScoreRootAt(std::size_t index);
   std::optional<int> ScoreRootMove(const fast::Position& child, bool childBlack, int& lower);
@@ -118,6 +120,9 @@ class Worker {
   std::uint64_t m_nodes = 0;
   std::uint64_t m_watched = 0;  // the busy key of a node another thread is on, searched here too
   bool m_watchedDone = false;   // that thread is done with it: give up this search of it
+  int m_rootLower = 0;          // the bound the root move is being searched against
+  unsigned m_raisedSeen = 0;    // RootJob::raised when that bound was known
+  bool m_rebound = false;       // an earlier move has raised it: give up this search
 };
 
 }  // namespace search_detail

@@ -1,6 +1,7 @@
 #include "ai/transposition_table.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -24,9 +25,14 @@ std::atomic_ref<T> Atomic(T& field) {
 
 }  // namespace
 
+// Zeroed here, on the thread that makes the table, rather than left to the system to
+// fill page by page as the search first touches them: pages faulted in by many search
+// threads at once come many times slower (measured on a virtual machine: the first
+// search at level 11 on 8 threads took 0.2 to 3.7 s instead of 0.04 s).
 TranspositionTable::Slot* TranspositionTable::ZeroedSlots(std::size_t count) {
-  void* memory = std::calloc(count, sizeof(Slot));
+  void* memory = std::malloc(count * sizeof(Slot));
   if (!memory) throw std::bad_alloc();
+  std::memset(memory, 0, count * sizeof(Slot));
   return static_cast<Slot*>(memory);
 }
 

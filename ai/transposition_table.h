@@ -42,7 +42,7 @@ class TranspositionTable {
 
  private:
   // Plain fields read and written through atomic references, so that a fresh table can
-  // come from zeroed pages that the system fills only when first touched.
+  // be zeroed as plain memory.
   struct Slot {
     std::uint32_t sequence;
     std::uint32_t search;
