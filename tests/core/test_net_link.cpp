@@ -150,6 +150,35 @@ TEST(NetLink, FailuresAUserCanCause) {
   EXPECT_FALSE(refused->Send(&byte, 1));
 }
 
+// The listening socket of this process bound to `port`, found among its descriptors.
+int ListenerOn(int port) {
+  for (int fd = 3; fd < 1024; ++fd) {
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    sockaddr_in a{};
+    socklen_t length = sizeof a;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &length) == 0 && ntohs(a.sin_port) == port)
+      return fd;
+  }
+  return -1;
+}
+
+TEST(NetLink, AListeningSocketThatBreaksEndsTheWaitWithTheClosedEvent) {
+  const int port = FreePort();
+  Recorder server;
+  std::string error;
+  auto serving = CNetLink::Serve(port, server.Events(), error);
+  ASSERT_TRUE(serving) << error;
+  const int listener = ListenerOn(port);
+  ASSERT_GE(listener, 0);
+  // Accepting on a socket shut down fails for good, as when the system takes it away.
+  ASSERT_EQ(::shutdown(listener, SHUT_RDWR), 0);
+  ASSERT_TRUE(server.WaitFor(1));
+  EXPECT_EQ(server.events(), std::vector<std::string>{"closed"});
+  EXPECT_FALSE(serving->HasSocket());
+}
+
 TEST(NetLink, ClosingWhileWaitingEndsAtOnceAndSaysNothing) {
   Recorder server;
   std::string error;
