@@ -8,7 +8,7 @@
 #include "cli/position_args.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
-#include "engine/perft.h"
+#include "engine/fast_perft.h"
 #include "engine/position.h"
 #include "game/fen.h"
 #include "game/standard_position.h"
@@ -93,18 +93,18 @@ int RunPerft(const std::vector<std::string>& words) {
   const std::optional<char> side = SideOption(args, game.m_humanColour);
   if (!side) return kUsageError;
 
-  const PerftPosition root{game.m_board, game.m_whitePieces, game.m_blackPieces};
+  // The fast generator counts exactly what the plain one does (the tests hold them together).
   if (!args.flags.count("divide") || *depth == 0) {
-    std::cout << Perft(root, *side, game.m_humanColour, *depth) << '\n';
+    std::cout << FastPerft(fast::FromBoard(game.m_board), *side, game.m_humanColour, *depth) << '\n';
     return 0;
   }
   const PathList moves = LegalMoves(game, *side);
   const MoveWriter write(args, moves, game.m_humanColour);
   std::uint64_t total = 0;
   for (const Path& path : moves) {
-    PerftPosition child{root.board, {}, {}};
-    ApplyPath(child.board, path, *side, game.m_humanColour, child.white, child.black);
-    const std::uint64_t count = Perft(child, OtherColour(*side), game.m_humanColour, *depth - 1);
+    Board child = game.m_board;
+    ApplyPathToBoard(child, path, *side, game.m_humanColour);
+    const std::uint64_t count = FastPerft(fast::FromBoard(child), OtherColour(*side), game.m_humanColour, *depth - 1);
     std::cout << write(path) << ' ' << count << '\n';
     total += count;
   }
