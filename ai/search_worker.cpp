@@ -97,6 +97,12 @@ bool Worker::Aborted() {
   if (m_watched && !m_watchedDone && !m_shared.IsBusy(m_watched)) m_watchedDone = true;
   if (m_watchedDone || m_rebound) return true;
   if (m_shared.root.raised.load(std::memory_order_relaxed) != m_raisedSeen && BoundRose()) return true;
+  return Abandoned();
+}
+
+// The reasons that end this thread's work on the root move for good: the search is
+// stopped or over, the move no longer counts, or another thread has scored it.
+bool Worker::Abandoned() const {
   if (m_shared.stop && m_shared.stop->load(std::memory_order_relaxed)) return true;
   if (m_shared.finished.load(std::memory_order_relaxed)) return true;
   if (static_cast<int>(m_rootMove) > m_shared.rootCut.load(std::memory_order_relaxed)) return true;
@@ -160,11 +166,12 @@ void Worker::ScoreRootAt(std::size_t index) {
     lower = root.BoundBefore(index);
     m_rootLower = lower;
     m_raisedSeen = root.raised.load();
+    m_rebound = false;
   }
   root.searchers[index].fetch_add(1);
   const std::optional<int> score = ScoreRootMove(root.children[index], root.childBlack, lower);
   root.searchers[index].fetch_sub(1);
-  if (!score || Aborted()) return;
+  if (!score || Abandoned()) return;
   std::lock_guard lock(root.mutex);
   if (root.done[index]) return;
   root.scores[index] = *score;
@@ -196,7 +203,8 @@ std::optional<int> Worker::ScoreRootMove(const fast::Position& child, bool child
       lower = m_rootLower;
       continue;
     }
-    if (score <= lower || score >= kWinScore || Aborted()) return score;
+    // A search cut short by a rise of the bound was handled above: this one is whole.
+    if (score <= lower || score >= kWinScore || Abandoned()) return score;
     // Better than the bound. An earlier move may have raised it meanwhile, or still be
     // under way and raise it: close scores are common, and a search with the whole
     // window against a bound that turns out too low is wasted.

@@ -91,6 +91,7 @@ class Worker {
 
  private:
   bool Aborted();
+  bool Abandoned() const;
   bool BoundRose();
   std::size_t NextRootMove() const;
   void ScoreRootAt(std::size_t index);
