@@ -36,6 +36,13 @@ FastEvaluator::FastEvaluator(const EvaluationStyle& style)
     m_whiteBack[i] = humanWhite ? down[i] : up[i];
     m_blackBack[i] = humanWhite ? up[i] : down[i];
   }
+  for (int bit = 0; bit < fast::kBits; ++bit) {
+    const fast::Bits square = fast::Bit(bit);
+    m_whiteBehind[bit] = fast::Shift(square, -m_whiteBack[0]) | fast::Shift(square, -m_whiteBack[1]);
+    m_blackBehind[bit] = fast::Shift(square, -m_blackBack[0]) | fast::Shift(square, -m_blackBack[1]);
+    m_whiteInFront[bit] = fast::Shift(square, m_whiteBack[0]) | fast::Shift(square, m_whiteBack[1]);
+    m_blackInFront[bit] = fast::Shift(square, m_blackBack[0]) | fast::Shift(square, m_blackBack[1]);
+  }
 }
 
 int FastEvaluator::Base(const fast::Position& position) {
@@ -90,20 +97,16 @@ int FastEvaluator::SimpleMoveChange(const fast::Position& position, bool black, 
   else if (!king && m_aggressivity) change += bonus[to] - bonus[from];
   if (m_defence) {
     const fast::Bits firstBranch = black ? m_blackFirstBranch : m_whiteFirstBranch;
-    const int* back = black ? m_blackBack : m_whiteBack;
+    const fast::Bits* behind = black ? m_blackBehind : m_whiteBehind;
+    const fast::Bits* inFront = black ? m_blackInFront : m_whiteInFront;
     const fast::Bits after = (own & ~fast::Bit(from)) | fast::Bit(to);
     const fast::Bits others = own & ~fast::Bit(from);
-    const auto behind = [&](int square) {
-      return fast::Shift(fast::Bit(square), -back[0]) | fast::Shift(fast::Bit(square), -back[1]);
-    };
-    const auto inFront = [&](int square) {
-      return fast::Shift(fast::Bit(square), back[0]) | fast::Shift(fast::Bit(square), back[1]);
-    };
     const auto cover = [&](int square, fast::Bits pieces) {
-      return (firstBranch & fast::Bit(square)) ? 2 : fast::PopCount(pieces & behind(square));
+      return (firstBranch & fast::Bit(square)) ? 2 : fast::PopCount(pieces & behind[square]);
     };
-    change += cover(to, after) - cover(from, own) + fast::PopCount(others & ~firstBranch & inFront(to)) -
-              fast::PopCount(others & ~firstBranch & inFront(from));
+    const fast::Bits coverable = others & ~firstBranch;
+    change += cover(to, after) - cover(from, own) + fast::PopCount(coverable & inFront[to]) -
+              fast::PopCount(coverable & inFront[from]);
   }
   return black ? -change : change;
 }

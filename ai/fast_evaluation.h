@@ -41,4 +41,7 @@ class FastEvaluator {
   fast::Bits m_blackFirstBranch;
   int m_whiteBack[2];  // shifts that bring the squares behind a white piece onto it
   int m_blackBack[2];
+  // By square: the two squares diagonally behind it and in front of it, for each side.
+  fast::Bits m_whiteBehind[fast::kBits], m_blackBehind[fast::kBits];
+  fast::Bits m_whiteInFront[fast::kBits], m_blackInFront[fast::kBits];
 };
