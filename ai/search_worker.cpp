@@ -94,6 +94,8 @@ Worker::Worker(SharedSearch& shared)
 // Every reason only ever becomes true (the end of a watched search until it is handled),
 // so a search that has seen one can return at once and its callers see it too.
 bool Worker::Aborted() {
+  // Alone, the thread only ever starts a root move that counts and finishes it itself.
+  if (m_shared.threads == 1) return m_shared.stop && m_shared.stop->load(std::memory_order_relaxed);
   if (m_watched && !m_watchedDone && !m_shared.IsBusy(m_watched)) m_watchedDone = true;
   if (m_watchedDone || m_rebound) return true;
   if (m_shared.root.raised.load(std::memory_order_relaxed) != m_raisedSeen && BoundRose()) return true;

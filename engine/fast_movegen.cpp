@@ -172,17 +172,20 @@ void Generator::GenerateSimpleMoves(const Position& position, char side, MoveLis
   const Bits empty = ~(position.white | position.black) & kBoardMask;
   const int firstDir = MovesUp(side) ? 2 : 0;
   const int shiftA = kShift[firstDir], shiftB = kShift[firstDir + 1];
+  const Bits kings = own & position.kings;
+  const Bits stepA = own & ~position.kings & Shift(empty, -shiftA);  // men with the square ahead free
+  const Bits stepB = own & ~position.kings & Shift(empty, -shiftB);
   // Piece by piece in board order: the search finds its cut-offs sooner this way.
-  const Bits movers = (own & position.kings) | (own & (Shift(empty, -shiftA) | Shift(empty, -shiftB)));
-  for (Bits pieces = movers; pieces; pieces &= pieces - 1) {
+  for (Bits pieces = kings | stepA | stepB; pieces; pieces &= pieces - 1) {
     const int from = LowestBit(pieces);
-    if (position.kings & Bit(from)) {
+    const Bits piece = Bit(from);
+    if (kings & piece) {
       for (int dir = 0; dir < 4; ++dir)
         for (int to = Step(from, dir); to >= 0 && (empty & Bit(to)); to = Step(to, dir)) AddSimple(out, from, to);
       continue;
     }
-    if (empty & Shift(Bit(from), shiftA)) AddSimple(out, from, from + shiftA);
-    if (empty & Shift(Bit(from), shiftB)) AddSimple(out, from, from + shiftB);
+    if (stepA & piece) AddSimple(out, from, from + shiftA);
+    if (stepB & piece) AddSimple(out, from, from + shiftB);
   }
 }
 
