@@ -255,7 +255,7 @@ int Worker::LeafParent(const fast::Position& position, bool black, int alpha, in
   }
   int best = -kInfinity;
   if (moves.empty()) {
-    generator.Generate(position, side, moves);
+    generator.GenerateSimpleMoves(position, side, moves);
     const int here = evaluator(position);
     for (const fast::Move& move : moves) {
       ++m_nodes;

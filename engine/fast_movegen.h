@@ -33,6 +33,9 @@ class Generator {
   // The longest captures alone; `out` is left empty when the side cannot take.
   void GenerateCaptures(const Position& position, char side, MoveList& out) const;
 
+  // The simple moves, added to `out`: the legal moves when the side cannot take.
+  void GenerateSimpleMoves(const Position& position, char side, MoveList& out) const;
+
   // Whether the side can take at all.
   bool CanTake(const Position& position, char side) const;
 
@@ -59,7 +62,6 @@ class Generator {
  private:
   bool MovesUp(char side) const { return (side == kBlack) == (m_humanColour == kBlack); }
   Bits PromotionRow(char side) const { return MovesUp(side) ? RowMask(0) : RowMask(kBoardSize - 1); }
-  void GenerateSimpleMoves(const Position& position, char side, MoveList& out) const;
 
   char m_humanColour;
 };
