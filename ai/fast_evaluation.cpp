@@ -1,6 +1,15 @@
 #include "ai/fast_evaluation.h"
 
+#include <array>
+
 namespace {
+
+constexpr std::array<fast::Bits, kBoardSize> RowMasks() {
+  std::array<fast::Bits, kBoardSize> masks{};
+  for (int row = 0; row < kBoardSize; ++row) masks[static_cast<std::size_t>(row)] = fast::RowMask(row);
+  return masks;
+}
+constexpr std::array<fast::Bits, kBoardSize> kRowMasks = RowMasks();
 
 constexpr fast::Bits EdgeColumns() {
   fast::Bits mask = 0;
@@ -58,9 +67,10 @@ int FastEvaluator::Material(const fast::Position& position) {
          fast::PopCount(position.black & ~kings) - 3 * fast::PopCount(position.black & kings);
 }
 
-int FastEvaluator::Advance(fast::Bits men, const int* bonusBySquare) const {
+// Row by row: ten bit counts cost less than a look-up for each man.
+int FastEvaluator::Advance(fast::Bits men, const int* bonusByRow) const {
   int score = 0;
-  for (; men; men &= men - 1) score += bonusBySquare[fast::LowestBit(men)];
+  for (int row = 0; row < kBoardSize; ++row) score += bonusByRow[row] * fast::PopCount(men & kRowMasks[row]);
   return score;
 }
 
@@ -77,7 +87,7 @@ int FastEvaluator::Styled(const fast::Position& position) const {
   const fast::Bits whiteMen = position.white & ~kings, blackMen = position.black & ~kings;
   int score = Base(position) + 3000 * (fast::PopCount(whiteMen) - fast::PopCount(blackMen)) +
               9000 * (fast::PopCount(position.white & kings) - fast::PopCount(position.black & kings));
-  if (m_aggressivity) score += Advance(whiteMen, m_whiteBonusAt) - Advance(blackMen, m_blackBonusAt);
+  if (m_aggressivity) score += Advance(whiteMen, m_whiteBonus) - Advance(blackMen, m_blackBonus);
   if (m_defence)
     score += Cover(position.white, m_whiteFirstBranch, m_whiteBack[0], m_whiteBack[1]) -
              Cover(position.black, m_blackFirstBranch, m_blackBack[0], m_blackBack[1]);
