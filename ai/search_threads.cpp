@@ -1,5 +1,6 @@
 #include "ai/search_threads.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,7 @@ class KeptThreads {
   bool TryRun(int count, const std::function<void(int)>& work) {
     std::unique_lock running(m_running, std::try_to_lock);
     if (!running) return false;
+    unsigned long round;
     {
       std::lock_guard lock(m_mutex);
       while (static_cast<int>(m_threads.size()) < count - 1) {
@@ -21,14 +23,19 @@ class KeptThreads {
       }
       m_work = &work;
       m_count = count;
-      m_pending = count - 1;
-      ++m_round;
+      round = ++m_round;
+      m_openRound = round;
     }
-    m_wake.notify_all();
+    // One thread woken here wakes the others: waking them all would hold up the
+    // caller's own part for as long as the system takes to wake them (a few hundred
+    // microseconds on a virtual machine).
+    m_wake.notify_one();
     work(0);
-    std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [&] { return m_pending == 0; });
-    m_work = nullptr;
+    // The parts not begun by now are skipped; wait only for those under way. Waiting
+    // for every thread to wake and check in would add the time a sleeping thread takes
+    // to wake, up to a millisecond, to every search.
+    m_openRound = 0;
+    while (m_inside.load() > 0) std::this_thread::yield();
     return true;
   }
 
@@ -39,24 +46,30 @@ class KeptThreads {
     for (;;) {
       m_wake.wait(lock, [&] { return m_round != seen; });
       seen = m_round;
-      if (index >= m_count) continue;
-      const std::function<void(int)>& work = *m_work;
+      const bool mine = index < m_count;
+      const std::function<void(int)>* work = m_work;
       lock.unlock();
-      work(index);
+      m_wake.notify_all();
+      if (mine) {
+        // Entering before looking at the round: the caller either sees this thread
+        // inside and waits, or has closed the round before the look.
+        m_inside.fetch_add(1);
+        if (m_openRound.load() == seen) (*work)(index);
+        m_inside.fetch_sub(1);
+      }
       lock.lock();
-      if (--m_pending == 0) m_done.notify_one();
     }
   }
 
   std::mutex m_running;  // held by the search using the threads
   std::mutex m_mutex;
   std::condition_variable m_wake;
-  std::condition_variable m_done;
   std::vector<std::thread> m_threads;
   const std::function<void(int)>* m_work = nullptr;
   int m_count = 0;
-  int m_pending = 0;
   unsigned long m_round = 0;
+  std::atomic<unsigned long> m_openRound{0};  // the round whose parts may still begin
+  std::atomic<int> m_inside{0};               // parts under way
 };
 
 // Never destroyed: the threads wait for work for the life of the program, and a search
