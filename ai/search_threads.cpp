@@ -26,10 +26,9 @@ class KeptThreads {
       round = ++m_round;
       m_openRound = round;
     }
-    // One thread woken here wakes the others: waking them all would hold up the
-    // caller's own part for as long as the system takes to wake them (a few hundred
-    // microseconds on a virtual machine).
-    m_wake.notify_one();
+    // Waking them all from here holds up the caller's own part a little, but a chain
+    // (one woken here waking the others) starts them later still (measured).
+    m_wake.notify_all();
     work(0);
     // The parts not begun by now are skipped; wait only for those under way. Waiting
     // for every thread to wake and check in would add the time a sleeping thread takes
@@ -49,7 +48,6 @@ class KeptThreads {
       const bool mine = index < m_count;
       const std::function<void(int)>* work = m_work;
       lock.unlock();
-      m_wake.notify_all();
       if (mine) {
         // Entering before looking at the round: the caller either sees this thread
         // inside and waits, or has closed the round before the look.

@@ -12,7 +12,7 @@
 
 namespace {
 
-// A first part that waits for the others shows that waking one thread wakes them all.
+// A first part that waits for the others shows that every helper is woken.
 TEST(KeptThreads, EveryHelperIsWokenWhileTheFirstPartWorks) {
   for (int round = 0; round < 20; ++round) {
     std::atomic<int> begun{0};
