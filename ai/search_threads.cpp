@@ -14,7 +14,6 @@ class KeptThreads {
   bool TryRun(int count, const std::function<void(int)>& work) {
     std::unique_lock running(m_running, std::try_to_lock);
     if (!running) return false;
-    unsigned long round;
     {
       std::lock_guard lock(m_mutex);
       while (static_cast<int>(m_threads.size()) < count - 1) {
@@ -23,8 +22,7 @@ class KeptThreads {
       }
       m_work = &work;
       m_count = count;
-      round = ++m_round;
-      m_openRound = round;
+      m_openRound = ++m_round;
     }
     // Waking them all from here holds up the caller's own part a little, but a chain
     // (one woken here waking the others) starts them later still (measured).
