@@ -7,6 +7,7 @@
 #include "ai/search_worker.h"
 
 using search_detail::RootJob;
+using search_detail::SearchScratch;
 using search_detail::SharedSearch;
 using search_detail::Worker;
 
@@ -43,16 +44,18 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
   if (children.empty()) return result;
   RootJob root(children, !moverIsBlack, onRootDone);
   const int threadCount = settings.level > 1 ? Threads(settings.techniques.threads, settings.level) : 1;
-  SharedSearch shared(settings, threadCount, stop, root);
-  std::vector<std::unique_ptr<Worker>> workers;
-  for (int t = 0; t < threadCount; ++t) workers.push_back(std::make_unique<Worker>(shared));
+  const SearchScratch::Lease scratch = SearchScratch::ForSearch(threadCount);
+  SharedSearch shared(settings, threadCount, stop, root, *scratch);
+  std::atomic<std::uint64_t> nodes{0};
   // When the first thread is through the root moves, each has been scored by one thread
   // or another; the others are abandoned.
   RunOnSearchThreads(threadCount, [&](int t) {
-    workers[static_cast<std::size_t>(t)]->RootLoop();
+    Worker worker(shared, *scratch->workers[static_cast<std::size_t>(t)]);
+    worker.RootLoop();
+    nodes += worker.nodes();
     if (t == 0) shared.finished = true;
   });
-  for (const auto& worker : workers) result.nodes += worker->nodes();
+  result.nodes = nodes;
   result.stopped = stop && stop->load();
   std::vector<bool> done(children.size());
   for (std::size_t i = 0; i < done.size(); ++i) done[i] = root.done[i];

@@ -10,7 +10,7 @@ namespace {
 // Nodes with fewer plies left are searched by whichever thread gets there: putting
 // them off would cost more than searching them twice.
 constexpr int kMinSharedRemaining = 3;
-constexpr int kBusySlots = 1 << 15;
+constexpr std::uint64_t kBusySlots = SearchScratch::kBusySlots;
 // Nodes with at least this many plies left look one move ahead to order their moves.
 constexpr int kLookAheadRemaining = 3;
 // With several threads, cut-offs with at most this many plies left keep to the killers.
@@ -58,7 +58,7 @@ int RootJob::BoundBefore(std::size_t index) const {
 }
 
 SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const std::atomic<bool>* stopFlag,
-                           RootJob& rootJob)
+                           RootJob& rootJob, SearchScratch& scratch)
     : settings(s),
       threads(threadCount),
       generator(s.style.humanColour),
@@ -67,8 +67,8 @@ SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const s
       stop(stopFlag),
       root(rootJob),
       rootCut(INT_MAX),
-      busy(threadCount > 1 ? kBusySlots : 0),
-      history(2 * fast::kBits * fast::kBits) {}
+      busy(scratch.busy),
+      history(scratch.history) {}
 
 bool SharedSearch::IsBusy(std::uint64_t key) const {
   return busy[key & (kBusySlots - 1)].load(std::memory_order_relaxed) == key;
@@ -79,16 +79,14 @@ void SharedSearch::Unmark(std::uint64_t key) {
   busy[key & (kBusySlots - 1)].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
 }
 
-Worker::Worker(SharedSearch& shared)
+Worker::Worker(SharedSearch& shared, WorkerScratch& scratch)
     : m_shared(shared),
       m_sign(shared.settings.searchSign),
-      m_moves(static_cast<std::size_t>(shared.settings.level) + 1),
-      m_keys(m_moves.size()),
-      m_deferred(m_moves.size()),
-      m_killers(2 * m_moves.size(), 0) {
-  for (fast::MoveList& list : m_moves) list.reserve(256);
-  for (auto& keys : m_keys) keys.reserve(256);
-  for (auto& deferred : m_deferred) deferred.reserve(256);
+      m_moves(scratch.moves),
+      m_keys(scratch.keys),
+      m_deferred(scratch.deferred),
+      m_killers(scratch.killers) {
+  scratch.Prepare(shared.settings.level);
 }
 
 // Every reason only ever becomes true (the end of a watched search until it is handled),

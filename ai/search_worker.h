@@ -22,6 +22,7 @@
 
 #include "ai/fast_evaluation.h"
 #include "ai/fast_search.h"
+#include "ai/search_scratch.h"
 #include "ai/transposition_table.h"
 #include "engine/fast_movegen.h"
 
@@ -57,7 +58,8 @@ struct RootJob {
 
 // What the threads of one search share.
 struct SharedSearch {
-  SharedSearch(const FastSearchSettings& settings, int threads, const std::atomic<bool>* stop, RootJob& root);
+  SharedSearch(const FastSearchSettings& settings, int threads, const std::atomic<bool>* stop, RootJob& root,
+               SearchScratch& scratch);
 
   bool IsBusy(std::uint64_t key) const;
   void MarkBusy(std::uint64_t key);
@@ -72,16 +74,17 @@ struct SharedSearch {
   RootJob& root;
   std::atomic<int> rootCut;  // the first root move found to win: later ones no longer count
   std::atomic<bool> finished{false};
-  std::vector<std::atomic<std::uint64_t>> busy;  // nodes being searched, by hash
+  std::vector<std::atomic<std::uint64_t>>& busy;  // nodes being searched, by hash
   // By side, from and to: how often a move has cut off a search, weighted by the plies
   // left. Shared, so that every thread orders its moves with what all have learnt; a lost
   // update only changes an order.
-  std::vector<std::atomic<std::int32_t>> history;
+  std::vector<std::atomic<std::int32_t>>& history;
 };
 
 class Worker {
  public:
-  explicit Worker(SharedSearch& shared);
+  // `scratch` is prepared here, on the thread that searches with it.
+  Worker(SharedSearch& shared, WorkerScratch& scratch);
 
   // Scores root moves as NextRootMove hands them out; returns when every root move that
   // counts is scored.
@@ -113,10 +116,11 @@ class Worker {
 
   SharedSearch& m_shared;
   const int m_sign;
-  std::vector<fast::MoveList> m_moves;  // by plies left
-  std::vector<std::vector<std::int32_t>> m_keys;
-  std::vector<std::vector<std::uint16_t>> m_deferred;
-  std::vector<std::uint16_t> m_killers;  // two per plies left
+  // By plies left, from the scratch.
+  std::vector<fast::MoveList>& m_moves;
+  std::vector<std::vector<std::int32_t>>& m_keys;
+  std::vector<std::vector<std::uint16_t>>& m_deferred;
+  std::vector<std::uint16_t>& m_killers;  // two per plies left
   std::size_t m_rootMove = 0;
   std::uint64_t m_nodes = 0;
   std::uint64_t m_watched = 0;  // the busy key of a node another thread is on, searched here too

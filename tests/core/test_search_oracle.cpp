@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "ai/search_scratch.h"
 #include "board_fixture.h"
 #include "search_comparison.h"
 
@@ -97,6 +98,34 @@ TEST(SearchThreads, AStopEndsALongSearchEarly) {
   SearchComputerMove(game, control, &stats);
   stopper.join();
   EXPECT_TRUE(stats.stopped);
+}
+
+// The busy marks are kept for the next search, which must find them clear: a mark left
+// behind would make every later search put that node off.
+TEST(SearchThreads, ASearchLeavesItsBusyMarksClear) {
+  const auto expectClear = [](const char* after) {
+    const search_detail::SearchScratch::Lease scratch = search_detail::SearchScratch::ForSearch(8);
+    std::size_t marked = 0;
+    for (const auto& mark : scratch->busy) marked += mark.load() != 0;
+    EXPECT_EQ(marked, 0u) << after;
+  };
+  GameState game = GameOn(OpeningBoard(kWhite), kWhite);
+  game.m_level = 30;
+  std::atomic<bool> stop{false};
+  SearchControl control;
+  control.stop = &stop;
+  control.techniques.threads = 8;
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stop = true;
+  });
+  SearchComputerMove(game, control);
+  stopper.join();
+  expectClear("a stopped search");
+  game.m_level = 10;
+  control.stop = nullptr;
+  SearchComputerMove(game, control);
+  expectClear("a whole search");
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The memory a search works in, kept from one search to the next.
+//
+// Made anew for every search, the threads' move lists, the busy marks and the move
+// history took a fair share of a short parallel search (measured: 0.2 to 0.6 ms of a
+// 3 ms search at level 11 on 8 threads): fresh pages fault in one by one, and memory
+// handed back to the system after other threads touched it makes the system flush
+// their address translations. Kept, each part of a search also finds its own lists
+// in the caches of the thread that used them last.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/fast_movegen.h"
+
+namespace search_detail {
+
+// One thread's lists, by plies left.
+struct WorkerScratch {
+  // Room for a search of `level` plies, the killers cleared.
+  void Prepare(int level);
+
+  std::vector<fast::MoveList> moves;
+  std::vector<std::vector<std::int32_t>> keys;
+  std::vector<std::vector<std::uint16_t>> deferred;
+  std::vector<std::uint16_t> killers;  // two per plies left
+};
+
+struct SearchScratch {
+  static constexpr std::size_t kBusySlots = std::size_t{1} << 15;
+
+  // Lists for `threads` threads (each prepares its own), busy marks when there are
+  // several, and an empty history.
+  void Prepare(int threads);
+
+  std::vector<std::unique_ptr<WorkerScratch>> workers;
+  // Nodes being searched, by hash. Every mark is taken back by the thread that made it
+  // (or made over by another thread, which takes its own back), so a search leaves
+  // them all clear for the next.
+  std::vector<std::atomic<std::uint64_t>> busy;
+  std::vector<std::atomic<std::int32_t>> history;
+
+  struct Release {
+    void operator()(SearchScratch* scratch) const;
+  };
+  using Lease = std::unique_ptr<SearchScratch, Release>;
+  // A scratch no other search is using, prepared for this one.
+  static Lease ForSearch(int threads);
+};
+
+}  // namespace search_detail
