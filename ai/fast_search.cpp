@@ -1,6 +1,8 @@
 #include "ai/fast_search.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include "ai/search_threads.h"
@@ -37,28 +39,53 @@ int Threads(int requested, int level) {
 
 }  // namespace
 
+namespace {
+
+// What the threads of one search share. Held by every part, as a helper may still be
+// at work for a moment after the search has returned; the table and the scratch go back
+// for the next search when the last part is through.
+struct SearchRun {
+  SearchRun(const FastSearchSettings& settings, const std::vector<fast::Position>& rootChildren, bool childBlack,
+            int threads, const std::atomic<bool>* stop, const std::function<void(int, int)>& onRootDone)
+      : children(rootChildren),
+        root(children, childBlack, onRootDone),
+        scratch(SearchScratch::ForSearch(threads)),
+        shared(settings, threads, stop, root, *scratch) {}
+
+  const std::vector<fast::Position> children;
+  RootJob root;
+  const SearchScratch::Lease scratch;
+  SharedSearch shared;
+  std::atomic<std::uint64_t> nodes{0};
+};
+
+}  // namespace
+
 RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast::Position>& children,
                       bool moverIsBlack, const std::atomic<bool>* stop,
                       const std::function<void(int done, int total)>& onRootDone) {
   RootScores result;
   if (children.empty()) return result;
-  RootJob root(children, !moverIsBlack, onRootDone);
   const int threadCount = settings.level > 1 ? Threads(settings.techniques.threads, settings.level) : 1;
-  const SearchScratch::Lease scratch = SearchScratch::ForSearch(threadCount);
-  SharedSearch shared(settings, threadCount, stop, root, *scratch);
-  std::atomic<std::uint64_t> nodes{0};
+  const auto run = std::make_shared<SearchRun>(settings, children, !moverIsBlack, threadCount, stop, onRootDone);
   // When the first thread is through the root moves, each has been scored by one thread
-  // or another; the others are abandoned.
-  RunOnSearchThreads(threadCount, [&](int t) {
-    Worker worker(shared, *scratch->workers[static_cast<std::size_t>(t)]);
+  // or another; the others are abandoned, and record nothing from then on.
+  RunOnSearchThreads(threadCount, [run](int t) {
+    Worker worker(run->shared, *run->scratch->workers[static_cast<std::size_t>(t)], t == 0);
     worker.RootLoop();
-    nodes += worker.nodes();
-    if (t == 0) shared.finished = true;
+    run->nodes += worker.nodes();
+    if (t == 0) run->shared.Finish();
   });
-  result.nodes = nodes;
+  // The nodes of the helpers through by now.
+  result.nodes = run->nodes;
   result.stopped = stop && stop->load();
+  std::vector<int> scores;
   std::vector<bool> done(children.size());
-  for (std::size_t i = 0; i < done.size(); ++i) done[i] = root.done[i];
-  ReplayRoot(root.scores, done, settings.level, result);
+  {
+    std::lock_guard lock(run->root.mutex);
+    scores = run->root.scores;
+    for (std::size_t i = 0; i < done.size(); ++i) done[i] = run->root.done[i];
+  }
+  ReplayRoot(scores, done, settings.level, result);
   return result;
 }

@@ -2,16 +2,19 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using Work = std::shared_ptr<const std::function<void(int)>>;
+
 class KeptThreads {
  public:
   // False when another search has the threads.
-  bool TryRun(int count, const std::function<void(int)>& work) {
+  bool TryRun(int count, const Work& work) {
     std::unique_lock running(m_running, std::try_to_lock);
     if (!running) return false;
     {
@@ -20,19 +23,19 @@ class KeptThreads {
         const int index = static_cast<int>(m_threads.size()) + 1;
         m_threads.emplace_back([this, index] { Serve(index); });
       }
-      m_work = &work;
+      m_work = work;
       m_count = count;
       m_openRound = ++m_round;
     }
     // Waking them all from here holds up the caller's own part a little, but a chain
     // (one woken here waking the others) starts them later still (measured).
     m_wake.notify_all();
-    work(0);
-    // The parts not begun by now are skipped; wait only for those under way. Waiting
-    // for every thread to wake and check in would add the time a sleeping thread takes
-    // to wake, up to a millisecond, to every search.
+    (*work)(0);
+    // The parts not begun by now are skipped; those under way hold their own reference
+    // to the work.
     m_openRound = 0;
-    while (m_inside.load() > 0) std::this_thread::yield();
+    std::lock_guard lock(m_mutex);
+    m_work.reset();
     return true;
   }
 
@@ -43,16 +46,12 @@ class KeptThreads {
     for (;;) {
       m_wake.wait(lock, [&] { return m_round != seen; });
       seen = m_round;
-      const bool mine = index < m_count;
-      const std::function<void(int)>* work = m_work;
+      Work work = index < m_count ? m_work : nullptr;
       lock.unlock();
-      if (mine) {
-        // Entering before looking at the round: the caller either sees this thread
-        // inside and waits, or has closed the round before the look.
-        m_inside.fetch_add(1);
-        if (m_openRound.load() == seen) (*work)(index);
-        m_inside.fetch_sub(1);
-      }
+      // A round closed before this look has no part left for this thread; one closed
+      // after it finds this part's work alive and soon ends it.
+      if (work && m_openRound.load() == seen) (*work)(index);
+      work.reset();
       lock.lock();
     }
   }
@@ -61,11 +60,10 @@ class KeptThreads {
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::vector<std::thread> m_threads;
-  const std::function<void(int)>* m_work = nullptr;
+  Work m_work;  // the open round's
   int m_count = 0;
   unsigned long m_round = 0;
   std::atomic<unsigned long> m_openRound{0};  // the round whose parts may still begin
-  std::atomic<int> m_inside{0};               // parts under way
 };
 
 // Never destroyed: the threads wait for work for the life of the program, and a search
@@ -77,14 +75,15 @@ KeptThreads& Kept() {
 
 }  // namespace
 
-void RunOnSearchThreads(int count, const std::function<void(int)>& work) {
+void RunOnSearchThreads(int count, std::function<void(int)> work) {
   if (count <= 1) {
     work(0);
     return;
   }
-  if (Kept().TryRun(count, work)) return;
+  const Work shared = std::make_shared<const std::function<void(int)>>(std::move(work));
+  if (Kept().TryRun(count, shared)) return;
   std::vector<std::thread> own;
-  for (int index = 1; index < count; ++index) own.emplace_back([&work, index] { work(index); });
-  work(0);
+  for (int index = 1; index < count; ++index) own.emplace_back([shared, index] { (*shared)(index); });
+  (*shared)(0);
   for (std::thread& thread : own) thread.join();
 }

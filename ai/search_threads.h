@@ -5,8 +5,12 @@
 #include <functional>
 
 // Runs work(0) on the caller and work(1) to work(count - 1) on kept threads as they wake,
-// and returns once work(0) has returned and every part begun has returned: a part not
-// begun by then is skipped (the search's helpers are only of use while its first thread
-// works). Searches that overlap in time (from different threads) get threads of their
-// own for the time they overlap, which run every part.
-void RunOnSearchThreads(int count, const std::function<void(int)>& work);
+// and returns as soon as work(0) has returned. A part not begun by then is skipped; a
+// part under way goes on by itself until it notices it is no longer needed, and `work`
+// is kept alive until it has returned, so `work` must hold what its parts use rather
+// than refer to the caller's locals. (Waiting for every part made each search wait for
+// any helper the system had set aside for a moment: measured on a busy virtual machine,
+// a median of 1 to 2.5 ms at the end of a search of 8 ms.) Searches that overlap in time
+// (from different threads) get threads of their own for the time they overlap, which
+// run every part and are waited for.
+void RunOnSearchThreads(int count, std::function<void(int)> work);

@@ -79,8 +79,14 @@ void SharedSearch::Unmark(std::uint64_t key) {
   busy[key & (kBusySlots - 1)].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
 }
 
-Worker::Worker(SharedSearch& shared, WorkerScratch& scratch)
+void SharedSearch::Finish() {
+  std::lock_guard lock(root.mutex);
+  finished = true;
+}
+
+Worker::Worker(SharedSearch& shared, WorkerScratch& scratch, bool first)
     : m_shared(shared),
+      m_first(first),
       m_sign(shared.settings.searchSign),
       m_moves(scratch.moves),
       m_keys(scratch.keys),
@@ -93,7 +99,7 @@ Worker::Worker(SharedSearch& shared, WorkerScratch& scratch)
 // so a search that has seen one can return at once and its callers see it too.
 bool Worker::Aborted() {
   // Alone, the thread only ever starts a root move that counts and finishes it itself.
-  if (m_shared.threads == 1) return m_shared.stop && m_shared.stop->load(std::memory_order_relaxed);
+  if (m_shared.threads == 1) return StopAsked();
   if (m_watched && !m_watchedDone && !m_shared.IsBusy(m_watched)) m_watchedDone = true;
   if (m_watchedDone || m_rebound) return true;
   if (m_shared.root.raised.load(std::memory_order_relaxed) != m_raisedSeen && BoundRose()) return true;
@@ -103,15 +109,24 @@ bool Worker::Aborted() {
 // The reasons that end this thread's work on the root move for good: the search is
 // stopped or over, the move no longer counts, or another thread has scored it.
 bool Worker::Abandoned() const {
-  if (m_shared.stop && m_shared.stop->load(std::memory_order_relaxed)) return true;
+  if (StopAsked()) return true;
   if (m_shared.finished.load(std::memory_order_relaxed)) return true;
   if (static_cast<int>(m_rootMove) > m_shared.rootCut.load(std::memory_order_relaxed)) return true;
   return m_shared.root.done[m_rootMove].load(std::memory_order_relaxed);
 }
 
+// Only the first thread reads the caller's flag, which may be gone once the search has
+// returned; it passes a stop on to the others.
+bool Worker::StopAsked() const {
+  if (!m_first) return m_shared.stopped.load(std::memory_order_relaxed);
+  if (!m_shared.stop || !m_shared.stop->load(std::memory_order_relaxed)) return false;
+  m_shared.stopped.store(true, std::memory_order_relaxed);
+  return true;
+}
+
 void Worker::RootLoop() {
   for (;;) {
-    if (m_shared.finished.load() || (m_shared.stop && m_shared.stop->load())) return;
+    if (m_shared.finished.load() || StopAsked()) return;
     const std::size_t index = NextRootMove();
     if (index == m_shared.root.children.size()) return;
     ScoreRootAt(index);
@@ -173,7 +188,7 @@ void Worker::ScoreRootAt(std::size_t index) {
   root.searchers[index].fetch_sub(1);
   if (!score || Abandoned()) return;
   std::lock_guard lock(root.mutex);
-  if (root.done[index]) return;
+  if (root.done[index] || m_shared.finished) return;
   root.scores[index] = *score;
   root.lowers[index] = lower;
   root.done[index] = true;

@@ -70,7 +70,11 @@ struct SharedSearch {
   fast::Generator generator;
   FastEvaluator evaluator;
   TranspositionTable::Lease table;
-  const std::atomic<bool>* stop;
+  // Finishes the search: helpers give up, and no root move is recorded from now on.
+  void Finish();
+
+  const std::atomic<bool>* stop;  // the caller's, read by the first thread only
+  std::atomic<bool> stopped{false};  // the caller's stop, passed on to the helpers
   RootJob& root;
   std::atomic<int> rootCut;  // the first root move found to win: later ones no longer count
   std::atomic<bool> finished{false};
@@ -83,8 +87,9 @@ struct SharedSearch {
 
 class Worker {
  public:
-  // `scratch` is prepared here, on the thread that searches with it.
-  Worker(SharedSearch& shared, WorkerScratch& scratch);
+  // `scratch` is prepared here, on the thread that searches with it. The first thread
+  // is the caller's.
+  Worker(SharedSearch& shared, WorkerScratch& scratch, bool first);
 
   // Scores root moves as NextRootMove hands them out; returns when every root move that
   // counts is scored.
@@ -95,6 +100,7 @@ class Worker {
  private:
   bool Aborted();
   bool Abandoned() const;
+  bool StopAsked() const;
   bool BoundRose();
   std::size_t NextRootMove() const;
   void ScoreRootAt(std::size_t index);
@@ -115,6 +121,7 @@ class Worker {
   void NoteCutoff(const fast::Move& move, bool black, int remaining);
 
   SharedSearch& m_shared;
+  const bool m_first;
   const int m_sign;
   // By plies left, from the scratch.
   std::vector<fast::MoveList>& m_moves;

@@ -1,10 +1,11 @@
-// The threads kept between searches: every helper is woken, none runs a part after the
-// call has returned, and parts not begun in time are skipped.
+// The threads kept between searches: every helper is woken, the call does not wait for
+// a part still under way, and a part never runs with another round's work.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -30,19 +31,59 @@ TEST(KeptThreads, EveryHelperIsWokenWhileTheFirstPartWorks) {
   }
 }
 
-// Short rounds one after another: a helper that wakes late must skip its part, not run
-// it against a round that has ended (the sanitizers see an access to a finished round's
-// state; the check below sees a part run with another round's state).
-TEST(KeptThreads, APartNeverRunsAfterItsRoundHasReturned) {
+// Short rounds one after another, each with its own state: a helper that wakes late
+// skips its part or runs it with its own round's work, never with a later round's, and
+// every round's work is let go once its parts are through (a search's table and scratch
+// go back to be used again only then).
+TEST(KeptThreads, APartRunsWithItsOwnRoundsWorkWhichIsLetGoAfterwards) {
+  using Seen = std::vector<std::atomic<int>>;  // a late part may still write after the call
+  std::vector<std::weak_ptr<Seen>> states;
   for (int round = 0; round < 3000; ++round) {
-    std::vector<int> seen(8, -1);
-    RunOnSearchThreads(8, [&seen, round](int part) { seen[static_cast<std::size_t>(part)] = round; });
-    EXPECT_EQ(seen[0], round);
+    const auto seen = std::make_shared<Seen>(8);
+    for (auto& part : *seen) part = -1;
+    states.push_back(seen);
+    RunOnSearchThreads(8, [seen, round](int part) { (*seen)[static_cast<std::size_t>(part)] = round; });
+    EXPECT_EQ((*seen)[0], round);
     for (int part = 1; part < 8; ++part) {
-      const int value = seen[static_cast<std::size_t>(part)];
+      const int value = (*seen)[static_cast<std::size_t>(part)];
       EXPECT_TRUE(value == -1 || value == round) << "round " << round << " part " << part;
     }
   }
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto held = [&] {
+    std::size_t count = 0;
+    for (const auto& state : states) count += !state.expired();
+    return count;
+  };
+  while (held() > 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+  EXPECT_EQ(held(), 0u);
+}
+
+// A helper held up (here on purpose, on a busy machine by the system) must not hold up
+// the search: the call returns once the first part has, and the work stays alive for
+// the part still under way.
+TEST(KeptThreads, TheCallReturnsWithoutWaitingForAPartUnderWay) {
+  struct State {
+    std::atomic<bool> begun{false}, returned{false}, sawReturn{false}, through{false};
+  };
+  const auto state = std::make_shared<State>();
+  const auto waitFor = [](const std::atomic<bool>& flag) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!flag.load() && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    return flag.load();
+  };
+  RunOnSearchThreads(2, [state, waitFor](int part) {
+    if (part == 0) {
+      waitFor(state->begun);
+      return;
+    }
+    state->begun = true;
+    state->sawReturn = waitFor(state->returned);
+    state->through = true;
+  });
+  state->returned = true;
+  ASSERT_TRUE(waitFor(state->through));
+  EXPECT_TRUE(state->sawReturn);
 }
 
 }  // namespace
