@@ -56,7 +56,6 @@ struct SearchRun {
   RootJob root;
   const SearchScratch::Lease scratch;
   SharedSearch shared;
-  std::atomic<std::uint64_t> nodes{0};
 };
 
 }  // namespace
@@ -73,11 +72,10 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
   RunOnSearchThreads(threadCount, [run](int t) {
     Worker worker(run->shared, *run->scratch->workers[static_cast<std::size_t>(t)], t == 0);
     worker.RootLoop();
-    run->nodes += worker.nodes();
     if (t == 0) run->shared.Finish();
   });
-  // The nodes of the helpers through by now.
-  result.nodes = run->nodes;
+  // With those a helper still at work has counted so far.
+  for (int t = 0; t < threadCount; ++t) result.nodes += run->scratch->workers[static_cast<std::size_t>(t)]->nodes;
   result.stopped = stop && stop->load();
   std::vector<int> scores;
   std::vector<bool> done(children.size());

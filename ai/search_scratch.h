@@ -17,10 +17,15 @@
 
 namespace search_detail {
 
-// One thread's lists, by plies left.
-struct WorkerScratch {
+// One thread's lists, by plies left, and its count of nodes. On cache lines of its own:
+// the count is written as the thread goes.
+struct alignas(64) WorkerScratch {
   // Room for a search of `level` plies, the killers cleared.
   void Prepare(int level);
+
+  // The nodes searched so far, as last published by the thread: read when the search
+  // returns, while a helper may still be at work.
+  std::atomic<std::uint64_t> nodes{0};
 
   std::vector<fast::MoveList> moves;
   std::vector<std::vector<std::int32_t>> keys;
@@ -31,8 +36,8 @@ struct WorkerScratch {
 struct SearchScratch {
   static constexpr std::size_t kBusySlots = std::size_t{1} << 15;
 
-  // Lists for `threads` threads (each prepares its own), busy marks when there are
-  // several, and an empty history.
+  // Lists for `threads` threads (each prepares its own), their counts cleared, busy
+  // marks when there are several, and an empty history.
   void Prepare(int threads);
 
   std::vector<std::unique_ptr<WorkerScratch>> workers;

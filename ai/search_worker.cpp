@@ -91,7 +91,8 @@ Worker::Worker(SharedSearch& shared, WorkerScratch& scratch, bool first)
       m_moves(scratch.moves),
       m_keys(scratch.keys),
       m_deferred(scratch.deferred),
-      m_killers(scratch.killers) {
+      m_killers(scratch.killers),
+      m_published(scratch.nodes) {
   scratch.Prepare(shared.settings.level);
 }
 
@@ -126,6 +127,7 @@ bool Worker::StopAsked() const {
 
 void Worker::RootLoop() {
   for (;;) {
+    Publish();
     if (m_shared.finished.load() || StopAsked()) return;
     const std::size_t index = NextRootMove();
     if (index == m_shared.root.children.size()) return;
@@ -454,7 +456,10 @@ int Worker::SearchMoves(const fast::Position& position, bool black, int remainin
     const int score = direct                ? -LeafParentNode(child, !black, -beta, -alpha)
                       : busy && !m_watched ? Watched(child, !black, remaining - 1, alpha, beta, i == 0, key)
                                            : SearchChild(child, !black, remaining - 1, alpha, beta, i == 0);
-    if (shared) m_shared.Unmark(key);
+    if (shared) {
+      m_shared.Unmark(key);
+      Publish();
+    }
     if (Aborted()) return kAbandoned;
     if (score > best) {
       best = score;

@@ -95,7 +95,6 @@ class Worker {
   // counts is scored.
   void RootLoop();
 
-  std::uint64_t nodes() const { return m_nodes; }
 
  private:
   bool Aborted();
@@ -119,6 +118,7 @@ class Worker {
   static bool BringTo(fast::MoveList& moves, std::size_t place, std::uint16_t key);
   int SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first);
   void NoteCutoff(const fast::Move& move, bool black, int remaining);
+  void Publish() { m_published.store(m_nodes, std::memory_order_relaxed); }
 
   SharedSearch& m_shared;
   const bool m_first;
@@ -130,6 +130,7 @@ class Worker {
   std::vector<std::uint16_t>& m_killers;  // two per plies left
   std::size_t m_rootMove = 0;
   std::uint64_t m_nodes = 0;
+  std::atomic<std::uint64_t>& m_published;  // m_nodes, now and then
   std::uint64_t m_watched = 0;  // the busy key of a node another thread is on, searched here too
   bool m_watchedDone = false;   // that thread is done with it: give up this search of it
   int m_rootLower = 0;          // the bound the root move is being searched against
