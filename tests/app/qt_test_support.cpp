@@ -18,6 +18,8 @@ class QtEnvironment : public ::testing::Environment {
     static int argc = 1;
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
+    // The drawing tests measure in pixels: a scale the desktop sets must not reach them.
+    qputenv("QT_SCALE_FACTOR", "1");
     m_app = new QApplication(argc, argv);
     FillLocalisedTexts();
   }
