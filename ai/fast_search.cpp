@@ -37,10 +37,6 @@ int Threads(int requested, int level) {
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-}  // namespace
-
-namespace {
-
 // What the threads of one search share. Held by every part, as a helper may still be
 // at work for a moment after the search has returned; the table and the scratch go back
 // for the next search when the last part is through.
