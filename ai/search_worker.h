@@ -64,15 +64,14 @@ struct SharedSearch {
   bool IsBusy(std::uint64_t key) const;
   void MarkBusy(std::uint64_t key);
   void Unmark(std::uint64_t key);
+  // Finishes the search: helpers give up, and no root move is recorded from now on.
+  void Finish();
 
   FastSearchSettings settings;
   int threads;
   fast::Generator generator;
   FastEvaluator evaluator;
   TranspositionTable::Lease table;
-  // Finishes the search: helpers give up, and no root move is recorded from now on.
-  void Finish();
-
   const std::atomic<bool>* stop;  // the caller's, read by the first thread only
   std::atomic<bool> stopped{false};  // the caller's stop, passed on to the helpers
   RootJob& root;
