@@ -42,17 +42,48 @@ int Threads(int requested, int level) {
 // for the next search when the last part is through.
 struct SearchRun {
   SearchRun(const FastSearchSettings& settings, const std::vector<fast::Position>& rootChildren, bool childBlack,
-            int threads, const std::atomic<bool>* stop, const std::function<void(int, int)>& onRootDone)
+            int threads, const std::atomic<bool>* stop, const std::function<void(int, int)>& onRootDone,
+            std::shared_ptr<TranspositionTable> table)
       : children(rootChildren),
         root(children, childBlack, onRootDone),
         scratch(SearchScratch::ForSearch(threads)),
-        shared(settings, threads, stop, root, *scratch) {}
+        shared(settings, threads, stop, root, *scratch, std::move(table)) {}
 
   const std::vector<fast::Position> children;
   RootJob root;
   const SearchScratch::Lease scratch;
   SharedSearch shared;
 };
+
+// One pass over the root moves at the settings' level, on `threads` threads; adds the
+// nodes its threads have counted to `nodes`.
+std::shared_ptr<SearchRun> RunPass(const FastSearchSettings& settings, const std::vector<fast::Position>& children,
+                                   bool moverIsBlack, int threads, const std::atomic<bool>* stop,
+                                   const std::function<void(int, int)>& onRootDone,
+                                   const std::shared_ptr<TranspositionTable>& table, std::uint64_t& nodes) {
+  const auto run = std::make_shared<SearchRun>(settings, children, !moverIsBlack, threads, stop, onRootDone, table);
+  // When the first thread is through the root moves, each has been scored by one thread
+  // or another; the others are abandoned, and record nothing from then on.
+  RunOnSearchThreads(threads, [run](int t) {
+    Worker worker(run->shared, *run->scratch->workers[static_cast<std::size_t>(t)], t == 0);
+    worker.RootLoop();
+    if (t == 0) run->shared.Finish();
+  });
+  // With those a helper still at work has counted so far.
+  for (int t = 0; t < threads; ++t) nodes += run->scratch->workers[static_cast<std::size_t>(t)]->nodes;
+  return run;
+}
+
+// How many searches of fewer plies come first: two and four plies less, each of two
+// plies or more. They leave in the table the best move of most nodes the full search
+// meets, which then orders those nodes' moves (measured at level 11 on 8 threads: 0.5
+// to 1.0 times the time; at level 13, 0.3 to 0.7 times the nodes).
+int ShallowPasses(const FastSearchSettings& settings) {
+  const SearchTechniques& techniques = settings.techniques;
+  if (!techniques.transpositionTable || !techniques.moveOrdering || settings.level < techniques.shallowerFirstFrom)
+    return 0;
+  return std::clamp((settings.level - 2) / 2, 0, 2);
+}
 
 }  // namespace
 
@@ -62,16 +93,15 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
   RootScores result;
   if (children.empty()) return result;
   const int threadCount = settings.level > 1 ? Threads(settings.techniques.threads, settings.level) : 1;
-  const auto run = std::make_shared<SearchRun>(settings, children, !moverIsBlack, threadCount, stop, onRootDone);
-  // When the first thread is through the root moves, each has been scored by one thread
-  // or another; the others are abandoned, and record nothing from then on.
-  RunOnSearchThreads(threadCount, [run](int t) {
-    Worker worker(run->shared, *run->scratch->workers[static_cast<std::size_t>(t)], t == 0);
-    worker.RootLoop();
-    if (t == 0) run->shared.Finish();
-  });
-  // With those a helper still at work has counted so far.
-  for (int t = 0; t < threadCount; ++t) result.nodes += run->scratch->workers[static_cast<std::size_t>(t)]->nodes;
+  std::shared_ptr<TranspositionTable> table;
+  if (settings.techniques.transpositionTable)
+    table = TranspositionTable::ForSearch(search_detail::TableSize(settings.level));
+  for (int pass = ShallowPasses(settings); pass > 0; --pass) {
+    FastSearchSettings shallow = settings;
+    shallow.level -= 2 * pass;
+    RunPass(shallow, children, moverIsBlack, threadCount, stop, nullptr, table, result.nodes);
+  }
+  const auto run = RunPass(settings, children, moverIsBlack, threadCount, stop, onRootDone, table, result.nodes);
   result.stopped = stop && stop->load();
   std::vector<int> scores;
   std::vector<bool> done(children.size());

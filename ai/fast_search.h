@@ -12,10 +12,12 @@
 // finds the same V inside the window and the same side of a bound outside it gives the
 // parent the same answer, whatever it visits and in which order. Move ordering, a
 // table of values keyed by position, side and plies left (V depends on nothing else
-// within one search), and searching in parallel all keep to that. So does searching
-// once the paths that carry out the same move (a king's touch-downs along a line, or
-// the same pieces taken in another order): a child met again can only score at most
-// the alpha its first visit left, or come after a cut-off.
+// within one search), and searching in parallel all keep to that. So do searches of two
+// and four plies less, run first on the same table for its best moves: what they store
+// is the same V of a position, side and plies left, as the level keeps its parity and
+// so the sign. So does searching once the paths that carry out the same move (a king's
+// touch-downs along a line, or the same pieces taken in another order): a child met
+// again can only score at most the alpha its first visit left, or come after a cut-off.
 //
 // At the root, the order and the window are observable: root move i is scored against
 // the best score a_i of the moves before it, with beta = 1000000. Its score is
@@ -40,6 +42,10 @@ struct SearchTechniques {
   bool moveOrdering = true;       // the table's move, killers and history first, below the root
   bool transpositionTable = true;
   int threads = 0;  // 0: one per core, or one below level 7, where more would not pay
+  // From this level on (with the table and move ordering), searches of two and four
+  // plies less run first for the table's best moves; below, they cost more than they
+  // save (measured at level 9 on one thread: up to twice the nodes in a middle game).
+  int shallowerFirstFrom = 10;
 };
 
 struct FastSearchSettings {

@@ -15,6 +15,9 @@ constexpr std::uint64_t kBusySlots = SearchScratch::kBusySlots;
 constexpr int kLookAheadRemaining = 3;
 // With several threads, cut-offs with at most this many plies left keep to the killers.
 constexpr int kLocalCutoffRemaining = 3;
+// Nodes with at least this many plies left that the table does not know take the best
+// move the shallower search found for them.
+constexpr int kHintRemaining = 4;
 
 std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
@@ -24,12 +27,12 @@ std::uint64_t NodeKey(const fast::Position& position, int remaining) {
   return fast::Hash(position, static_cast<std::uint64_t>(remaining)) | 1;
 }
 
+}  // namespace
+
 // About as many entries as a search of the level stores, up to 2^20 (40 MB): a table
 // much larger than the tree only spreads it over more of the memory caches, and costs
 // its first search the time to zero it.
 int TableSize(int level) { return std::clamp(std::min(2 * level - 2, level + 7), 10, 20); }
-
-}  // namespace
 
 RootJob::RootJob(const std::vector<fast::Position>& rootChildren, bool rootChildBlack,
                  std::function<void(int, int)> onRootDone)
@@ -58,12 +61,12 @@ int RootJob::BoundBefore(std::size_t index) const {
 }
 
 SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const std::atomic<bool>* stopFlag,
-                           RootJob& rootJob, SearchScratch& scratch)
+                           RootJob& rootJob, SearchScratch& scratch, std::shared_ptr<TranspositionTable> t)
     : settings(s),
       threads(threadCount),
       generator(s.style.humanColour),
       evaluator(s.style),
-      table(s.techniques.transpositionTable ? TranspositionTable::ForSearch(TableSize(s.level)) : nullptr),
+      table(std::move(t)),
       stop(stopFlag),
       root(rootJob),
       rootCut(INT_MAX),
@@ -212,7 +215,9 @@ std::optional<int> Worker::ScoreRootMove(const fast::Position& child, bool child
     return -m_sign * m_shared.evaluator(child);
   }
   RootJob& root = m_shared.root;
-  for (;;) {
+  // The first move has no bound to beat: its search with the whole window classifies
+  // a lost move as well as a test against the lowest score would.
+  while (m_rootMove > 0) {
     // A null window first: most root moves only need to be shown no better.
     const int score = -AlphaBeta(child, childBlack, remaining, -lower - 1, -lower);
     if (m_rebound) {
@@ -488,6 +493,9 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
       if (entry.bound == Bound::kUpper && entry.value <= alpha) return entry.value;
       tableMove = entry.move;
     }
+    // Else the best move of the shallower search before this one, if it met the node.
+    if (!tableMove && remaining >= kHintRemaining && table->Probe(position, DepthKey(remaining - 2, black), entry))
+      tableMove = entry.move;
   }
   const int alphaIn = alpha;
   int best = -kInfinity;

@@ -33,6 +33,9 @@ constexpr int kInfinity = 100000000;
 // Beyond that again: what a search abandoned on the way returns to its caller.
 constexpr int kAbandoned = 2 * kInfinity;
 
+// Entries of the table for a search of `level` plies, as a power of two.
+int TableSize(int level);
+
 // The root moves and their scores, shared by the threads.
 struct RootJob {
   RootJob(const std::vector<fast::Position>& children, bool childBlack,
@@ -59,7 +62,7 @@ struct RootJob {
 // What the threads of one search share.
 struct SharedSearch {
   SharedSearch(const FastSearchSettings& settings, int threads, const std::atomic<bool>* stop, RootJob& root,
-               SearchScratch& scratch);
+               SearchScratch& scratch, std::shared_ptr<TranspositionTable> table);
 
   bool IsBusy(std::uint64_t key) const;
   void MarkBusy(std::uint64_t key);
@@ -71,7 +74,7 @@ struct SharedSearch {
   int threads;
   fast::Generator generator;
   FastEvaluator evaluator;
-  TranspositionTable::Lease table;
+  std::shared_ptr<TranspositionTable> table;  // none without the technique; kept over the passes
   const std::atomic<bool>* stop;  // the caller's, read by the first thread only
   std::atomic<bool> stopped{false};  // the caller's stop, passed on to the helpers
   RootJob& root;

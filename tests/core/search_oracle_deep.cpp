@@ -1,7 +1,7 @@
 // The fast search against the plain one at deeper levels than the test suite can
 // afford: `search_oracle_deep [positions [first level [last level]]]` (default 200
-// positions, levels 7 to 8), every pair of style options in turn, all threads. Prints
-// each difference and a summary; exits with status 1 when any was found.
+// positions, levels 7 to 8), every pair of style options in turn, all threads and every
+// technique. Prints each difference and a summary; exits with status 1 when any was found.
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,11 +17,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<GameState> positions = MixedPositions(count, 99);
+  // The shallower searches first at these levels too, which would not have them.
+  SearchTechniques techniques;
+  techniques.shallowerFirstFrom = 1;
   int compared = 0, differences = 0;
   for (int level = first; level <= last; ++level) {
     for (std::size_t n = 0; n < positions.size(); ++n) {
       const GameState game = ForSearch(positions[n], level, static_cast<int>(n % 4));
-      const std::string difference = CompareWithOracle(game, oracle::SearchComputerMove(game), SearchTechniques{});
+      const std::string difference = CompareWithOracle(game, oracle::SearchComputerMove(game), techniques);
       ++compared;
       if (difference.empty()) continue;
       ++differences;

@@ -13,17 +13,22 @@
 
 namespace {
 
+constexpr int kNever = 1000;
+
 struct Technique {
   const char* name;
   SearchTechniques techniques;
 };
 
+// The shallower searches first from level 4 on (one before a search of 4 or 5 plies,
+// two before 6), so that these levels try them too.
 constexpr Technique kTechniques[] = {
-    {"none", {false, false, 1}},
-    {"move ordering", {true, false, 1}},
-    {"table", {false, true, 1}},
-    {"threads", {false, false, 4}},
-    {"all", {true, true, 4}},
+    {"none", {false, false, 1, kNever}},
+    {"move ordering", {true, false, 1, kNever}},
+    {"table", {false, true, 1, kNever}},
+    {"threads", {false, false, 4, kNever}},
+    {"shallower searches first", {true, true, 1, 1}},
+    {"all", {true, true, 4, 1}},
 };
 
 // 2400 positions in four parts that CTest can run side by side.
