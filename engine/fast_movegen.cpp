@@ -1,8 +1,29 @@
 #include "engine/fast_movegen.h"
 
+#include <bit>
+
 namespace fast {
 
 namespace {
+
+// The squares beyond each square in each direction, up to the edge of the board.
+struct RayTable {
+  Bits ray[kBits][4];
+  constexpr RayTable() : ray{} {
+    for (int bit = 0; bit < kBits; ++bit)
+      for (int dir = 0; dir < 4; ++dir)
+        for (int q = kSteps.next[bit][dir]; q >= 0; q = kSteps.next[q][dir]) ray[bit][dir] |= Bit(q);
+  }
+};
+inline constexpr RayTable kRays{};
+
+// The nearest square of `squares` along the line from `at` in direction `dir`, or -1.
+inline int Nearest(int at, int dir, Bits squares) {
+  const Bits on = kRays.ray[at][dir] & squares;
+  if (!on) return -1;
+  // The lines toward higher bits meet their nearest square at the lowest bit.
+  return kShift[dir] > 0 ? LowestBit(on) : 63 - std::countl_zero(on);
+}
 
 // Collects the capture sequences of one side, keeping only those that take the most.
 // The pieces jumped stay on the board until the move is over: they block every line,
@@ -19,8 +40,7 @@ class CaptureSearch {
   void FromKing(int start) {
     Begin(start);
     for (int dir = 0; dir < 4; ++dir) {
-      int q = Step(start, dir);
-      while (q >= 0 && IsFree(q)) q = Step(q, dir);
+      const int q = Nearest(start, dir, ~m_free);
       if (q < 0 || !(m_opponents & Bit(q))) continue;
       const int land = Step(q, dir);
       if (land < 0 || !IsFree(land)) continue;
@@ -91,8 +111,7 @@ class CaptureSearch {
   }
 
   void TurnFrom(int at, int dir, Bits taken, std::uint64_t count) {
-    int q = Step(at, dir);
-    while (q >= 0 && IsFree(q)) q = Step(q, dir);
+    const int q = Nearest(at, dir, ~m_free);
     if (q < 0 || !CanTake(q, taken)) return;
     const int land = Step(q, dir);
     if (land < 0 || !IsFree(land)) return;
@@ -115,20 +134,22 @@ Bits MenThatCanTake(Bits men, Bits opponents, Bits empty) {
   return takers;
 }
 
-// Whether a king of `kings` sees, along a line of empty squares, a piece of `opponents`
-// with an empty square right behind it: its first capture.
-// The lines are filled by doubling (1 + 2 + 4 steps cover the 7 empty squares a line can
-// hold before a piece with a square behind it); a filled square is always empty, so a
-// fill never crosses an unused bit.
+// Whether the king on `from` sees, along a line of empty squares in direction `dir`, a
+// piece of `opponents` with an empty square right behind it: its first capture.
+inline bool KingCanTakeAlong(int from, int dir, Bits opponents, Bits empty) {
+  const int first = Nearest(from, dir, ~empty);
+  if (first < 0 || !(opponents & Bit(first))) return false;
+  const int behind = Step(first, dir);
+  return behind >= 0 && (empty & Bit(behind));
+}
+
+// Whether a king of `kings` can take: one look along each of its four lines.
 bool KingsCanTake(Bits kings, Bits opponents, Bits empty) {
-  for (const int shift : kShift) {
-    Bits line = kings, through = empty;
-    line |= through & Shift(line, shift);
-    through &= Shift(through, shift);
-    line |= through & Shift(line, 2 * shift);
-    through &= Shift(through, 2 * shift);
-    line |= through & Shift(line, 4 * shift);
-    if (Shift(Shift(line, shift) & opponents, shift) & empty) return true;
+  for (Bits rest = kings; rest; rest &= rest - 1) {
+    const int from = LowestBit(rest);
+    if (KingCanTakeAlong(from, 0, opponents, empty) || KingCanTakeAlong(from, 1, opponents, empty) ||
+        KingCanTakeAlong(from, 2, opponents, empty) || KingCanTakeAlong(from, 3, opponents, empty))
+      return true;
   }
   return false;
 }
