@@ -16,6 +16,8 @@ using search_detail::Worker;
 namespace {
 
 constexpr int kFirstParallelLevel = 7;
+// How many levels sooner the shallower searches start when the root has a single move.
+constexpr int kSingleMoveSooner = 3;
 
 // The plain search's root loop over the scores found: a later move must score strictly
 // more, a score of 1000000 or more counts as 1000000 (beyond level 1) and ends the loop.
@@ -78,10 +80,10 @@ std::shared_ptr<SearchRun> RunPass(const FastSearchSettings& settings, const std
 // plies or more. They leave in the table the best move of most nodes the full search
 // meets, which then orders those nodes' moves (measured at level 11 on 8 threads: 0.5
 // to 1.0 times the time; at level 13, 0.3 to 0.7 times the nodes).
-int ShallowPasses(const FastSearchSettings& settings) {
+int ShallowPasses(const FastSearchSettings& settings, std::size_t rootMoves) {
   const SearchTechniques& techniques = settings.techniques;
-  if (!techniques.transpositionTable || !techniques.moveOrdering || settings.level < techniques.shallowerFirstFrom)
-    return 0;
+  const int from = techniques.shallowerFirstFrom - (rootMoves == 1 ? kSingleMoveSooner : 0);
+  if (!techniques.transpositionTable || !techniques.moveOrdering || settings.level < from) return 0;
   return std::clamp((settings.level - 2) / 2, 0, 2);
 }
 
@@ -96,7 +98,7 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
   std::shared_ptr<TranspositionTable> table;
   if (settings.techniques.transpositionTable)
     table = TranspositionTable::ForSearch(search_detail::TableSize(settings.level));
-  for (int pass = ShallowPasses(settings); pass > 0; --pass) {
+  for (int pass = ShallowPasses(settings, children.size()); pass > 0; --pass) {
     FastSearchSettings shallow = settings;
     shallow.level -= 2 * pass;
     RunPass(shallow, children, moverIsBlack, threadCount, stop, nullptr, table, result.nodes);
