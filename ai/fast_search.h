@@ -15,9 +15,11 @@
 // within one search), and searching in parallel all keep to that. So do searches of two
 // and four plies less, run first on the same table for its best moves: what they store
 // is the same V of a position, side and plies left, as the level keeps its parity and
-// so the sign. So does searching once the paths that carry out the same move (a king's
-// touch-downs along a line, or the same pieces taken in another order): a child met
-// again can only score at most the alpha its first visit left, or come after a cut-off.
+// so the sign. So do a helper's tests of a node's moves against a guessed bound: whatever
+// the window, a search stores a true bound of V. So does searching once the paths that
+// carry out the same move (a king's touch-downs along a line, or the same pieces taken
+// in another order): a child met again can only score at most the alpha its first visit
+// left, or come after a cut-off.
 //
 // At the root, the order and the window are observable: root move i is scored against
 // the best score a_i of the moves before it, with beta = 1000000. Its score is

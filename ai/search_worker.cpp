@@ -18,6 +18,9 @@ constexpr int kLocalCutoffRemaining = 3;
 // Nodes with at least this many plies left that the table does not know take the best
 // move the shallower search found for them.
 constexpr int kHintRemaining = 4;
+// With several threads, principal nodes with at least this many plies left have their
+// later moves tested while another thread is on the first (Speculate).
+constexpr int kSpeculateRemaining = 5;
 
 std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
@@ -412,11 +415,34 @@ int Worker::Watched(const fast::Position& child, bool black, int remaining, int 
   return score;
 }
 
+// While another thread searches the first move of a principal node (one searched with
+// a window wider than a null window), this one tests the node's later moves against the
+// value the shallower search found for the node, `bound`, rather than search the first
+// move too: where the first move scores at least that much, as it mostly does, each move
+// shown no better than `bound` is one the node's own search, against the first move's
+// score, finds settled in the table. Moves another thread is on are left to it. The tests
+// have null windows, so no node below is a principal one. Returns whether the search was
+// abandoned on the way.
+bool Worker::Speculate(const fast::Position& position, bool black, int remaining, const fast::MoveList& moves,
+                       int bound) {
+  const char side = black ? kBlack : kWhite;
+  for (std::size_t j = 1; j < moves.size(); ++j) {
+    const fast::Position child = m_shared.generator.Apply(position, moves[j], side);
+    const std::uint64_t key = NodeKey(child, remaining - 1);
+    if (m_shared.IsBusy(key)) continue;
+    m_shared.MarkBusy(key);
+    AlphaBeta(child, !black, remaining - 1, -bound - 1, -bound);
+    m_shared.Unmark(key);
+    if (Aborted()) return true;
+  }
+  return false;
+}
+
 // The moves of an inner node in order (the table's move, then as weighed by Order), then
 // those put off because another thread was on them. Returns the best score, or
 // kAbandoned when the search was abandoned on the way.
 int Worker::SearchMoves(const fast::Position& position, bool black, int remaining, int alpha, int beta,
-                        std::uint16_t tableMove, int& bestIndex) {
+                        std::uint16_t tableMove, int& bestIndex, int guess) {
   fast::MoveList& moves = m_moves[static_cast<std::size_t>(remaining)];
   const char side = black ? kBlack : kWhite;
   m_shared.generator.Generate(position, side, moves);
@@ -453,6 +479,7 @@ int Worker::SearchMoves(const fast::Position& position, bool black, int remainin
         deferred.push_back(static_cast<std::uint16_t>(i));
         continue;
       }
+      if (busy && i == 0 && guess != kNoGuess && Speculate(position, black, remaining, moves, guess)) return kAbandoned;
       m_shared.MarkBusy(key);
     }
     // With the material count a node one ply above the leaves looks nothing up: call it
@@ -482,6 +509,7 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
   if (Aborted()) return 0;
   const int depthKey = DepthKey(remaining, black);
   std::uint16_t tableMove = 0;
+  int guess = kNoGuess;
   // One ply above the leaves, the material count costs less than a look-up.
   TranspositionTable* const table =
       remaining >= 2 || m_shared.evaluator.IsStyled() ? m_shared.table.get() : nullptr;
@@ -494,8 +522,13 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
       tableMove = entry.move;
     }
     // Else the best move of the shallower search before this one, if it met the node.
-    if (!tableMove && remaining >= kHintRemaining && table->Probe(position, DepthKey(remaining - 2, black), entry))
-      tableMove = entry.move;
+    // A principal node also takes the value found for it there, for Speculate.
+    const bool principal = m_shared.threads > 1 && remaining >= kSpeculateRemaining && beta - alpha > 1;
+    if ((!tableMove || principal) && remaining >= kHintRemaining &&
+        table->Probe(position, DepthKey(remaining - 2, black), entry)) {
+      if (!tableMove) tableMove = entry.move;
+      if (principal && entry.bound == Bound::kExact) guess = entry.value;
+    }
   }
   const int alphaIn = alpha;
   int best = -kInfinity;
@@ -503,7 +536,7 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
   if (remaining == 1)
     best = LeafParent(position, black, alpha, beta);
   else
-    best = SearchMoves(position, black, remaining, alpha, beta, tableMove, bestIndex);
+    best = SearchMoves(position, black, remaining, alpha, beta, tableMove, bestIndex, guess);
   if (best == kAbandoned) return 0;
   if (table) {
     TableEntry entry;

@@ -8,7 +8,9 @@
 // holds its value; so the threads spread over the tree without waiting for each other.
 // When a thread does search a move another thread is on (a node's first move, or one
 // put off and still busy), it gives that search up as soon as the other thread is done
-// and searches the move again, which now mostly reads the table. Each thread searches
+// and searches the move again, which now mostly reads the table. At a principal node,
+// before it joins another thread on the first move, a thread tests the later moves
+// against the value a shallower search found for the node (Speculate). Each thread searches
 // every node it keeps to completely, so whatever it returns is exact; a search whose
 // result is no longer needed is abandoned and stores nothing.
 
@@ -32,6 +34,8 @@ namespace search_detail {
 constexpr int kInfinity = 100000000;
 // Beyond that again: what a search abandoned on the way returns to its caller.
 constexpr int kAbandoned = 2 * kInfinity;
+// No value known for a node.
+constexpr int kNoGuess = 3 * kInfinity;
 
 // Entries of the table for a search of `level` plies, as a power of two.
 int TableSize(int level);
@@ -110,7 +114,8 @@ class Worker {
               std::uint64_t key);
   int AlphaBeta(const fast::Position& position, bool black, int remaining, int alpha, int beta);
   int SearchMoves(const fast::Position& position, bool black, int remaining, int alpha, int beta,
-                  std::uint16_t tableMove, int& bestIndex);
+                  std::uint16_t tableMove, int& bestIndex, int guess);
+  bool Speculate(const fast::Position& position, bool black, int remaining, const fast::MoveList& moves, int bound);
   int LeafParent(const fast::Position& position, bool black, int alpha, int beta);
   int LeafParentNode(const fast::Position& position, bool black, int alpha, int beta);
   bool Order(const fast::Position& position, const fast::MoveList& moves, std::size_t start, bool black,
