@@ -15,9 +15,16 @@ constexpr std::uint64_t kBusySlots = SearchScratch::kBusySlots;
 constexpr int kLookAheadRemaining = 3;
 // With several threads, cut-offs with at most this many plies left keep to the killers.
 constexpr int kLocalCutoffRemaining = 3;
-// Nodes with at least this many plies left that the table does not know take the best
-// move the shallower search found for them.
-constexpr int kHintRemaining = 4;
+// Nodes with at least this many plies left are looked up in the table and stored. The
+// many nodes closer to the leaves are cheaper to search again than to keep: their entries
+// pushed those of deeper nodes out of the table and its memory out of the caches
+// (measured against the table from one ply left on, styled, or two with the material
+// count: level 11 on one thread 0.6 to 0.9 times the time, on 8 threads 0.7 to 1.0;
+// level 13 on one thread 0.5 to 0.75).
+constexpr int kTableRemaining = 3;
+// Nodes the table does not know take the best move the shallower search found for them,
+// stored with two plies less.
+constexpr int kHintRemaining = kTableRemaining + 2;
 // With several threads, principal nodes with at least this many plies left have their
 // later moves tested while another thread is on the first (Speculate).
 constexpr int kSpeculateRemaining = 5;
@@ -510,9 +517,7 @@ int Worker::AlphaBeta(const fast::Position& position, bool black, int remaining,
   const int depthKey = DepthKey(remaining, black);
   std::uint16_t tableMove = 0;
   int guess = kNoGuess;
-  // One ply above the leaves, the material count costs less than a look-up.
-  TranspositionTable* const table =
-      remaining >= 2 || m_shared.evaluator.IsStyled() ? m_shared.table.get() : nullptr;
+  TranspositionTable* const table = remaining >= kTableRemaining ? m_shared.table.get() : nullptr;
   if (table) {
     TableEntry entry;
     if (table->Probe(position, depthKey, entry)) {
