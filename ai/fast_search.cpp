@@ -58,19 +58,23 @@ struct SearchRun {
 };
 
 // One pass over the root moves at the settings' level, on `threads` threads; adds the
-// nodes its threads have counted to `nodes`.
+// nodes its threads have counted to `nodes`. Another pass follows unless `last`.
 std::shared_ptr<SearchRun> RunPass(const FastSearchSettings& settings, const std::vector<fast::Position>& children,
                                    bool moverIsBlack, int threads, const std::atomic<bool>* stop,
                                    const std::function<void(int, int)>& onRootDone,
-                                   const std::shared_ptr<TranspositionTable>& table, std::uint64_t& nodes) {
+                                   const std::shared_ptr<TranspositionTable>& table, bool last,
+                                   std::uint64_t& nodes) {
   const auto run = std::make_shared<SearchRun>(settings, children, !moverIsBlack, threads, stop, onRootDone, table);
   // When the first thread is through the root moves, each has been scored by one thread
   // or another; the others are abandoned, and record nothing from then on.
-  RunOnSearchThreads(threads, [run](int t) {
-    Worker worker(run->shared, *run->scratch->workers[static_cast<std::size_t>(t)], t == 0);
-    worker.RootLoop();
-    if (t == 0) run->shared.Finish();
-  });
+  RunOnSearchThreads(
+      threads,
+      [run](int t) {
+        Worker worker(run->shared, *run->scratch->workers[static_cast<std::size_t>(t)], t == 0);
+        worker.RootLoop();
+        if (t == 0) run->shared.Finish();
+      },
+      !last);
   // With those a helper still at work has counted so far.
   for (int t = 0; t < threads; ++t) nodes += run->scratch->workers[static_cast<std::size_t>(t)]->nodes;
   return run;
@@ -101,9 +105,10 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
   for (int pass = ShallowPasses(settings, children.size()); pass > 0; --pass) {
     FastSearchSettings shallow = settings;
     shallow.level -= 2 * pass;
-    RunPass(shallow, children, moverIsBlack, threadCount, stop, nullptr, table, result.nodes);
+    RunPass(shallow, children, moverIsBlack, threadCount, stop, nullptr, table, false, result.nodes);
   }
-  const auto run = RunPass(settings, children, moverIsBlack, threadCount, stop, onRootDone, table, result.nodes);
+  const auto run =
+      RunPass(settings, children, moverIsBlack, threadCount, stop, onRootDone, table, true, result.nodes);
   result.stopped = stop && stop->load();
   std::vector<int> scores;
   std::vector<bool> done(children.size());

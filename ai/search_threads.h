@@ -12,5 +12,6 @@
 // any helper the system had set aside for a moment: measured on a busy virtual machine,
 // a median of 1 to 2.5 ms at the end of a search of 8 ms.) Searches that overlap in time
 // (from different threads) get threads of their own for the time they overlap, which
-// run every part and are waited for.
-void RunOnSearchThreads(int count, std::function<void(int)> work);
+// run every part and are waited for. `another` says that the caller runs more work at
+// once when this returns: the kept threads then watch for it rather than sleep.
+void RunOnSearchThreads(int count, std::function<void(int)> work, bool another = false);

@@ -13,12 +13,15 @@
 
 namespace {
 
-// A first part that waits for the others shows that every helper is woken.
+// A first part that waits for the others shows that every helper is woken: from its
+// sleep, while it watches for a round said to follow, and after it has given up
+// watching for one that came late.
 TEST(KeptThreads, EveryHelperIsWokenWhileTheFirstPartWorks) {
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 30; ++round) {
+    if (round % 5 == 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::atomic<int> begun{0};
     bool all = false;
-    RunOnSearchThreads(8, [&](int part) {
+    const auto work = [&](int part) {
       if (part > 0) {
         ++begun;
         return;
@@ -26,7 +29,8 @@ TEST(KeptThreads, EveryHelperIsWokenWhileTheFirstPartWorks) {
       const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
       while (begun.load() < 7 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
       all = begun.load() == 7;
-    });
+    };
+    RunOnSearchThreads(8, work, round % 3 != 2);
     ASSERT_TRUE(all) << "round " << round;
   }
 }
@@ -42,7 +46,8 @@ TEST(KeptThreads, APartRunsWithItsOwnRoundsWorkWhichIsLetGoAfterwards) {
     const auto seen = std::make_shared<Seen>(8);
     for (auto& part : *seen) part = -1;
     states.push_back(seen);
-    RunOnSearchThreads(8, [seen, round](int part) { (*seen)[static_cast<std::size_t>(part)] = round; });
+    RunOnSearchThreads(
+        8, [seen, round](int part) { (*seen)[static_cast<std::size_t>(part)] = round; }, round % 3 != 2);
     EXPECT_EQ((*seen)[0], round);
     for (int part = 1; part < 8; ++part) {
       const int value = (*seen)[static_cast<std::size_t>(part)];
