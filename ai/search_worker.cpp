@@ -8,8 +8,10 @@ namespace search_detail {
 namespace {
 
 // Nodes with fewer plies left are searched by whichever thread gets there: putting
-// them off would cost more than searching them twice.
-constexpr int kMinSharedRemaining = 3;
+// them off would cost more than searching them twice, and every mark is a write to
+// memory all threads read (measured at level 11 on 8 threads, against marks from 3
+// plies left: 0.92 to 1.0 times the time; from 5 about the same, from 6 and 7 worse).
+constexpr int kMinSharedRemaining = 4;
 constexpr std::uint64_t kBusySlots = SearchScratch::kBusySlots;
 // Nodes with at least this many plies left look one move ahead to order their moves.
 constexpr int kLookAheadRemaining = 3;
