@@ -55,6 +55,7 @@ class TranspositionTable {
     void operator()(Slot* slots) const;
   };
 
+  static constexpr std::size_t kPageBytes = 4096;
   static Slot* ZeroedSlots(std::size_t count);
   Slot* BucketFor(const fast::Position& position, int depthKey) const;
   bool Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const;
