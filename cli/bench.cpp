@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "ai/search.h"
+#include "cli/bench_machine.h"
 #include "cli/bench_positions.h"
 #include "cli/commands.h"
 #include "engine/fast_perft.h"
@@ -214,6 +215,9 @@ void ParallelCase(const BenchPosition& position, int level, bool styled, int cor
   signature.nodes += one.timed.count;
 }
 
+// Deep enough to take some milliseconds, so that starting the threads does not count.
+constexpr int kCeilingPerftDepth = 7;
+
 void ParallelCases(Signature& signature) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   std::printf("\n%-26s %12s %9s | %9s %9s %8s | %9s %9s | %s\n", "parallel (fast)", "1 thread", "nodes/s", "8 threads",
@@ -228,6 +232,11 @@ void ParallelCases(Signature& signature) {
     std::printf("nodes: those of 8 threads against one's. Processor time the host gave to others meanwhile "
                 "(steal): %.1f%%\n",
                 100.0 * static_cast<double>(after.steal - before.steal) / static_cast<double>(after.total - before.total));
+  const ConcurrentSpeed speed =
+      MeasureConcurrentSpeed(fast::FromBoard(BenchGame(kBenchPositions[0]).m_board), kCeilingPerftDepth, 8);
+  std::printf("work shared by nothing (perft %d on each thread): 8 at once each ran at %.2fx the speed of one alone,\n"
+              "so 8 threads can be at most %.1fx faster than one here\n",
+              kCeilingPerftDepth, speed.PerThread(), 8 * speed.PerThread());
 }
 
 void DeepCases() {
