@@ -45,9 +45,11 @@ TEST(TranspositionTable, KeepsAnEntryForItsPositionSideAndPliesLeftWithinOneSear
     EXPECT_FALSE(table->Probe(positions[0], DepthKey(4, true), found));
     EXPECT_FALSE(table->Probe(positions[1], DepthKey(5, true), found));
   }
-  // The same table, handed to the next search, reads empty.
-  TranspositionTable::Lease next = TranspositionTable::ForSearch(10);
-  EXPECT_FALSE(next->Probe(positions[0], DepthKey(5, true), found));
+  // Tables go back to be used again: the next searches' read empty, this one among them.
+  std::vector<TranspositionTable::Lease> next;
+  for (int search = 0; search < 8; ++search) next.push_back(TranspositionTable::ForSearch(10));
+  for (const TranspositionTable::Lease& table : next)
+    EXPECT_FALSE(table->Probe(positions[0], DepthKey(5, true), found));
 }
 
 // A table's pages are in memory once it is made: left for the search threads to fault
