@@ -36,14 +36,13 @@ void WorkerScratch::Prepare(int level) {
   GrowTo(keys, plies);
   GrowTo(deferred, plies);
   killers.assign(2 * plies, 0);
+  history.assign(2 * fast::kBits * fast::kBits, 0);
 }
 
 void SearchScratch::Prepare(int threads) {
   while (static_cast<int>(workers.size()) < threads) workers.push_back(std::make_unique<WorkerScratch>());
   for (const auto& worker : workers) worker->nodes.store(0, std::memory_order_relaxed);
-  if (threads > 1 && busy.empty()) busy = std::vector<std::atomic<std::uint64_t>>(kBusySlots);
-  if (history.empty()) history = std::vector<std::atomic<std::int32_t>>(2 * fast::kBits * fast::kBits);
-  for (auto& count : history) count.store(0, std::memory_order_relaxed);
+  if (threads > 1 && busy.empty()) busy.assign(kBusySlots, 0);
 }
 
 SearchScratch::Lease SearchScratch::ForSearch(int threads) {

@@ -2,7 +2,7 @@
 // The memory a search works in, kept from one search to the next.
 //
 // Made anew for every search, the threads' move lists, the busy marks and the move
-// history took a fair share of a short parallel search (measured: 0.2 to 0.6 ms of a
+// histories took a fair share of a short parallel search (measured: 0.2 to 0.6 ms of a
 // 3 ms search at level 11 on 8 threads): fresh pages fault in one by one, and memory
 // handed back to the system after other threads touched it makes the system flush
 // their address translations. Kept, each part of a search also finds its own lists
@@ -17,10 +17,10 @@
 
 namespace search_detail {
 
-// One thread's lists, by plies left, and its count of nodes. On cache lines of its own:
-// the count is written as the thread goes.
+// One thread's lists, by plies left, its move history and its count of nodes. On cache
+// lines of its own: the count is written as the thread goes.
 struct alignas(64) WorkerScratch {
-  // Room for a search of `level` plies, the killers cleared.
+  // Room for a search of `level` plies, the killers and the history cleared.
   void Prepare(int level);
 
   // The nodes searched so far, as last published by the thread: read when the search
@@ -31,21 +31,26 @@ struct alignas(64) WorkerScratch {
   std::vector<std::vector<std::int32_t>> keys;
   std::vector<std::vector<std::uint16_t>> deferred;
   std::vector<std::uint16_t> killers;  // two per plies left
+  // By side, from and to: how often a move has cut off a search, weighted by the plies
+  // left. Each thread keeps its own: shared, every cut-off was a write to memory that all
+  // threads read as they ordered their moves (measured at level 11 on 8 threads: 0.8 to
+  // 0.95 times the time with a history of its own, the nodes about the same).
+  std::vector<std::int32_t> history;
 };
 
 struct SearchScratch {
   static constexpr std::size_t kBusySlots = std::size_t{1} << 15;
 
-  // Lists for `threads` threads (each prepares its own), their counts cleared, busy
-  // marks when there are several, and an empty history.
+  // Lists for `threads` threads (each prepares its own), their counts cleared, and busy
+  // marks when there are several (used by a search without a table of values).
   void Prepare(int threads);
 
   std::vector<std::unique_ptr<WorkerScratch>> workers;
-  // Nodes being searched, by hash. Every mark is taken back by the thread that made it
-  // (or made over by another thread, which takes its own back), so a search leaves
-  // them all clear for the next.
-  std::vector<std::atomic<std::uint64_t>> busy;
-  std::vector<std::atomic<std::int32_t>> history;
+  // Nodes being searched, by key, read and written through atomic references as the
+  // table's are. Every mark is taken back by the thread that made it (or made over by
+  // another thread, which takes its own back), so a search leaves them all clear for
+  // the next.
+  std::vector<std::uint64_t> busy;
 
   struct Release {
     void operator()(SearchScratch* scratch) const;

@@ -15,8 +15,6 @@ constexpr int kMinSharedRemaining = 4;
 constexpr std::uint64_t kBusySlots = SearchScratch::kBusySlots;
 // Nodes with at least this many plies left look one move ahead to order their moves.
 constexpr int kLookAheadRemaining = 3;
-// With several threads, cut-offs with at most this many plies left keep to the killers.
-constexpr int kLocalCutoffRemaining = 3;
 // Nodes with at least this many plies left are looked up in the table and stored. The
 // many nodes closer to the leaves are cheaper to search again than to keep: their entries
 // pushed those of deeper nodes out of the table and its memory out of the caches
@@ -35,13 +33,13 @@ std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
 }
 
-std::uint64_t NodeKey(const fast::Position& position, int remaining) {
-  return fast::Hash(position, static_cast<std::uint64_t>(remaining)) | 1;
+std::uint64_t NodeKey(const fast::Position& position, bool black, int remaining) {
+  return TranspositionTable::MarkKey(position, DepthKey(remaining, black));
 }
 
 }  // namespace
 
-// About as many entries as a search of the level stores, up to 2^20 (40 MB): a table
+// About as many entries as a search of the level stores, up to 2^20 (64 MB): a table
 // much larger than the tree only spreads it over more of the memory caches, and costs
 // its first search the time to zero it.
 int TableSize(int level) { return std::clamp(std::min(2 * level - 2, level + 7), 10, 20); }
@@ -82,16 +80,17 @@ SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const s
       stop(stopFlag),
       root(rootJob),
       rootCut(INT_MAX),
-      busy(scratch.busy),
-      history(scratch.history) {}
+      busy(scratch.busy) {}
 
-bool SharedSearch::IsBusy(std::uint64_t key) const {
-  return busy[key & (kBusySlots - 1)].load(std::memory_order_relaxed) == key;
+std::atomic_ref<std::uint64_t> SharedSearch::Mark(std::uint64_t key) const {
+  if (table) return table->BusyMark(key);
+  return std::atomic_ref<std::uint64_t>(busy[key & (kBusySlots - 1)]);
 }
-void SharedSearch::MarkBusy(std::uint64_t key) { busy[key & (kBusySlots - 1)].store(key, std::memory_order_relaxed); }
+bool SharedSearch::IsBusy(std::uint64_t key) const { return Mark(key).load(std::memory_order_relaxed) == key; }
+void SharedSearch::MarkBusy(std::uint64_t key) { Mark(key).store(key, std::memory_order_relaxed); }
 void SharedSearch::Unmark(std::uint64_t key) {
   std::uint64_t expected = key;
-  busy[key & (kBusySlots - 1)].compare_exchange_strong(expected, 0, std::memory_order_relaxed);
+  Mark(key).compare_exchange_strong(expected, 0, std::memory_order_relaxed);
 }
 
 void SharedSearch::Finish() {
@@ -107,6 +106,7 @@ Worker::Worker(SharedSearch& shared, WorkerScratch& scratch, bool first)
       m_keys(scratch.keys),
       m_deferred(scratch.deferred),
       m_killers(scratch.killers),
+      m_history(scratch.history),
       m_published(scratch.nodes) {
   scratch.Prepare(shared.settings.level);
 }
@@ -315,11 +315,11 @@ bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, 
   const bool lookAhead = remaining >= kLookAheadRemaining && !moves.front().taken;
   std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
   keys.resize(moves.size());
-  const std::atomic<std::int32_t>* history = &m_shared.history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
+  const std::int32_t* history = &m_history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
   bool any = false;
   for (std::size_t i = start; i < moves.size(); ++i) {
     const fast::Move& move = moves[i];
-    std::int32_t order = history[move.from * fast::kBits + move.to].load(std::memory_order_relaxed);
+    std::int32_t order = history[move.from * fast::kBits + move.to];
     // A move that lets the opponent take is tried first: such forcing moves decide most
     // positions one way or the other (measured: far fewer nodes than trying them last).
     if (lookAhead && m_shared.generator.CanTake(m_shared.generator.Apply(position, move, side), OtherColour(side)))
@@ -393,14 +393,8 @@ void Worker::NoteCutoff(const fast::Move& move, bool black, int remaining) {
     killers[1] = killers[0];
     killers[0] = key;
   }
-  // With several threads, the cut-offs close to the leaves, by far the most frequent,
-  // leave the shared history alone: all threads writing to the same table cost more
-  // than what these cut-offs add to the order (measured at level 11 on 8 threads).
-  if (m_shared.threads > 1 && remaining <= kLocalCutoffRemaining) return;
-  std::atomic<std::int32_t>& history =
-      m_shared.history[((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to];
-  history.store(std::min(history.load(std::memory_order_relaxed) + remaining * remaining, INT_MAX / 4),
-                std::memory_order_relaxed);
+  std::int32_t& history = m_history[((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to];
+  history = std::min(history + remaining * remaining, INT_MAX / 4);
 }
 
 int Worker::SearchChild(const fast::Position& child, bool black, int remaining, int alpha, int beta, bool first) {
@@ -437,7 +431,7 @@ bool Worker::Speculate(const fast::Position& position, bool black, int remaining
   const char side = black ? kBlack : kWhite;
   for (std::size_t j = 1; j < moves.size(); ++j) {
     const fast::Position child = m_shared.generator.Apply(position, moves[j], side);
-    const std::uint64_t key = NodeKey(child, remaining - 1);
+    const std::uint64_t key = NodeKey(child, !black, remaining - 1);
     if (m_shared.IsBusy(key)) continue;
     m_shared.MarkBusy(key);
     AlphaBeta(child, !black, remaining - 1, -bound - 1, -bound);
@@ -482,7 +476,7 @@ int Worker::SearchMoves(const fast::Position& position, bool black, int remainin
     std::uint64_t key = 0;
     bool busy = false;
     if (shared) {
-      key = NodeKey(child, remaining - 1);
+      key = NodeKey(child, !black, remaining - 1);
       busy = m_shared.IsBusy(key);
       if (busy && !later && i > 0) {
         deferred.push_back(static_cast<std::uint16_t>(i));

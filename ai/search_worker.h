@@ -2,7 +2,7 @@
 // One thread's part of a fast search: alpha-beta with a table of values, move ordering
 // below the root and null windows after the first move, over the bitboard position.
 //
-// All threads search the same tree and share the table and the move history. A thread
+// All threads search the same tree and share the table of values. A thread
 // about to search a move (other than a node's first) that another thread is searching
 // puts it off until the node's other moves are done, by which time the table usually
 // holds its value; so the threads spread over the tree without waiting for each other.
@@ -71,6 +71,7 @@ struct SharedSearch {
   bool IsBusy(std::uint64_t key) const;
   void MarkBusy(std::uint64_t key);
   void Unmark(std::uint64_t key);
+  std::atomic_ref<std::uint64_t> Mark(std::uint64_t key) const;
   // Finishes the search: helpers give up, and no root move is recorded from now on.
   void Finish();
 
@@ -84,11 +85,8 @@ struct SharedSearch {
   RootJob& root;
   std::atomic<int> rootCut;  // the first root move found to win: later ones no longer count
   std::atomic<bool> finished{false};
-  std::vector<std::atomic<std::uint64_t>>& busy;  // nodes being searched, by hash
-  // By side, from and to: how often a move has cut off a search, weighted by the plies
-  // left. Shared, so that every thread orders its moves with what all have learnt; a lost
-  // update only changes an order.
-  std::vector<std::atomic<std::int32_t>>& history;
+  // Nodes being searched, by key: in the table's buckets, or without a table here.
+  std::vector<std::uint64_t>& busy;
 };
 
 class Worker {
@@ -135,6 +133,7 @@ class Worker {
   std::vector<std::vector<std::int32_t>>& m_keys;
   std::vector<std::vector<std::uint16_t>>& m_deferred;
   std::vector<std::uint16_t>& m_killers;  // two per plies left
+  std::vector<std::int32_t>& m_history;
   std::size_t m_rootMove = 0;
   std::uint64_t m_nodes = 0;
   std::atomic<std::uint64_t>& m_published;  // m_nodes, now and then

@@ -30,19 +30,26 @@ std::atomic_ref<T> Atomic(T& field) {
 // threads at once come many times slower (measured on a virtual machine: the first
 // search at level 11 on 8 threads took 0.2 to 3.7 s instead of 0.04 s). Not malloc:
 // the compiler turns malloc and memset into calloc, which leaves fresh pages untouched.
-TranspositionTable::Slot* TranspositionTable::ZeroedSlots(std::size_t count) {
+TranspositionTable::Bucket* TranspositionTable::ZeroedBuckets(std::size_t count) {
   void* memory = nullptr;
-  if (posix_memalign(&memory, kPageBytes, count * sizeof(Slot)) != 0) throw std::bad_alloc();
-  std::memset(memory, 0, count * sizeof(Slot));
-  return static_cast<Slot*>(memory);
+  if (posix_memalign(&memory, kPageBytes, count * sizeof(Bucket)) != 0) throw std::bad_alloc();
+  std::memset(memory, 0, count * sizeof(Bucket));
+  return static_cast<Bucket*>(memory);
 }
 
 TranspositionTable::TranspositionTable(int log2Slots)
-    : m_slots(ZeroedSlots(std::size_t{1} << log2Slots)),
+    : m_buckets(ZeroedBuckets(std::size_t{1} << (log2Slots - 1))),
+      m_bucketCount(std::size_t{1} << (log2Slots - 1)),
       m_mask((std::uint64_t{1} << log2Slots) - 1),
       m_log2Slots(log2Slots) {}
 
-void TranspositionTable::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
+void TranspositionTable::FreeBuckets::operator()(Bucket* buckets) const { std::free(buckets); }
+
+std::size_t TranspositionTable::BusyMarks() const {
+  std::size_t marks = 0;
+  for (std::size_t i = 0; i < m_bucketCount; ++i) marks += Atomic(m_buckets[i].busy).load() != 0;
+  return marks;
+}
 
 namespace {
 
@@ -94,8 +101,8 @@ void TranspositionTable::Release::operator()(TranspositionTable* table) const {
 
 // Two slots for each place: a new entry goes over the same position's, else over an
 // empty one, else over the one with fewer plies left, which was cheaper to find.
-TranspositionTable::Slot* TranspositionTable::BucketFor(const fast::Position& position, int depthKey) const {
-  return &m_slots[fast::Hash(position, static_cast<std::uint64_t>(depthKey)) & m_mask & ~std::uint64_t{1}];
+TranspositionTable::Bucket& TranspositionTable::BucketFor(const fast::Position& position, int depthKey) const {
+  return m_buckets[(fast::Hash(position, static_cast<std::uint64_t>(depthKey)) & m_mask) >> 1];
 }
 
 bool TranspositionTable::Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const {
@@ -118,12 +125,12 @@ bool TranspositionTable::Read(Slot& slot, const fast::Position& position, int de
 }
 
 bool TranspositionTable::Probe(const fast::Position& position, int depthKey, TableEntry& entry) const {
-  Slot* const bucket = BucketFor(position, depthKey);
-  return Read(bucket[0], position, depthKey, entry) || Read(bucket[1], position, depthKey, entry);
+  Bucket& bucket = BucketFor(position, depthKey);
+  return Read(bucket.first, position, depthKey, entry) || Read(bucket.second, position, depthKey, entry);
 }
 
 void TranspositionTable::Store(const fast::Position& position, int depthKey, const TableEntry& entry) {
-  Slot* const bucket = BucketFor(position, depthKey);
+  Bucket& bucket = BucketFor(position, depthKey);
   // A glance without the sequence check: a wrong choice only loses an entry.
   const auto age = [&](Slot& slot) {
     if (Atomic(slot.search).load(std::memory_order_relaxed) != m_search) return -2;
@@ -134,7 +141,7 @@ void TranspositionTable::Store(const fast::Position& position, int depthKey, con
       return -3;
     return static_cast<int>(Atomic(slot.data).load(std::memory_order_relaxed) >> 51);
   };
-  Slot& slot = age(bucket[1]) < age(bucket[0]) ? bucket[1] : bucket[0];
+  Slot& slot = age(bucket.second) < age(bucket.first) ? bucket.second : bucket.first;
   std::uint32_t sequence = Atomic(slot.sequence).load(std::memory_order_relaxed);
   // Another thread is writing this slot: let it win, an entry is only a shortcut.
   if ((sequence & 1) ||

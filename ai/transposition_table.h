@@ -9,8 +9,15 @@
 // its own, stored in every slot it writes, and a slot of an earlier search reads empty.
 // Each slot is guarded by a sequence counter: a reader that overlaps a writer sees the
 // counter move and treats the slot as empty, so a torn entry is never used.
+//
+// Each bucket of two slots also holds a word for the search threads' mark on a node
+// being searched (the key of the node, or 0), in the cache line the bucket's first slot
+// is in: a thread looks at a node's mark just before it searches the node, whose first
+// step is to read its entry, so one trip to memory serves both (measured at level 11 on
+// 8 threads: 0.9 to 0.95 times the time of marks in a table of their own).
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -40,6 +47,16 @@ class TranspositionTable {
   bool Probe(const fast::Position& position, int depthKey, TableEntry& entry) const;
   void Store(const fast::Position& position, int depthKey, const TableEntry& entry);
 
+  // The key of a node for the busy marks, never 0, and the mark word of its bucket.
+  static std::uint64_t MarkKey(const fast::Position& position, int depthKey) {
+    return fast::Hash(position, static_cast<std::uint64_t>(depthKey)) | 1;
+  }
+  std::atomic_ref<std::uint64_t> BusyMark(std::uint64_t markKey) const {
+    return std::atomic_ref<std::uint64_t>(m_buckets[(markKey & m_mask) >> 1].busy);
+  }
+  // How many mark words are set: none between searches.
+  std::size_t BusyMarks() const;
+
  private:
   // Plain fields read and written through atomic references, so that a fresh table can
   // be zeroed as plain memory.
@@ -51,17 +68,26 @@ class TranspositionTable {
     fast::Bits kings;
     std::uint64_t data;  // value, bound, move, depth key
   };
-  struct FreeSlots {
-    void operator()(Slot* slots) const;
+  struct alignas(64) Bucket {
+    Slot first;
+    std::uint64_t busy;
+    char toSecondLine[16];
+    Slot second;
+    char toNextBucket[24];
+  };
+  static_assert(sizeof(Bucket) == 128 && offsetof(Bucket, second) == 64);
+  struct FreeBuckets {
+    void operator()(Bucket* buckets) const;
   };
 
   static constexpr std::size_t kPageBytes = 4096;
-  static Slot* ZeroedSlots(std::size_t count);
-  Slot* BucketFor(const fast::Position& position, int depthKey) const;
+  static Bucket* ZeroedBuckets(std::size_t count);
+  Bucket& BucketFor(const fast::Position& position, int depthKey) const;
   bool Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const;
 
-  std::unique_ptr<Slot[], FreeSlots> m_slots;
-  std::uint64_t m_mask;
+  std::unique_ptr<Bucket[], FreeBuckets> m_buckets;
+  std::size_t m_bucketCount;
+  std::uint64_t m_mask;  // of a slot's index
   int m_log2Slots;
   std::uint32_t m_search = 0;
 };

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
-#include "ai/search_scratch.h"
+#include "ai/search_worker.h"
 #include "board_fixture.h"
 #include "search_comparison.h"
 
@@ -105,14 +106,14 @@ TEST(SearchThreads, AStopEndsALongSearchEarly) {
   EXPECT_TRUE(stats.stopped);
 }
 
-// The busy marks are kept for the next search, which must find them clear: a mark left
-// behind would make every later search put that node off.
+// The busy marks, in the table's buckets, are kept for the next search, which must find
+// them clear: a mark left behind would make every later search put that node off.
 TEST(SearchThreads, ASearchLeavesItsBusyMarksClear) {
-  const auto expectClear = [](const char* after) {
-    const search_detail::SearchScratch::Lease scratch = search_detail::SearchScratch::ForSearch(8);
-    std::size_t marked = 0;
-    for (const auto& mark : scratch->busy) marked += mark.load() != 0;
-    EXPECT_EQ(marked, 0u) << after;
+  const auto expectClear = [](int level, const char* after) {
+    // Whichever of the kept tables the next search gets.
+    std::vector<TranspositionTable::Lease> tables;
+    for (int n = 0; n < 4; ++n) tables.push_back(TranspositionTable::ForSearch(search_detail::TableSize(level)));
+    for (const TranspositionTable::Lease& table : tables) EXPECT_EQ(table->BusyMarks(), 0u) << after;
   };
   GameState game = GameOn(OpeningBoard(kWhite), kWhite);
   game.m_level = 30;
@@ -126,11 +127,17 @@ TEST(SearchThreads, ASearchLeavesItsBusyMarksClear) {
   });
   SearchComputerMove(game, control);
   stopper.join();
-  expectClear("a stopped search");
+  expectClear(30, "a stopped search");
   game.m_level = 10;
   control.stop = nullptr;
   SearchComputerMove(game, control);
-  expectClear("a whole search");
+  expectClear(10, "a whole search");
+  // Without a table the marks have a table of their own, in the scratch.
+  control.techniques.transpositionTable = false;
+  game.m_level = 8;
+  SearchComputerMove(game, control);
+  const search_detail::SearchScratch::Lease scratch = search_detail::SearchScratch::ForSearch(8);
+  EXPECT_EQ(std::count(scratch->busy.begin(), scratch->busy.end(), 0u), static_cast<long>(scratch->busy.size()));
 }
 
 }  // namespace
