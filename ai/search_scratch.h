@@ -33,8 +33,9 @@ struct alignas(64) WorkerScratch {
   std::vector<std::uint16_t> killers;  // two per plies left
   // By side, from and to: how often a move has cut off a search, weighted by the plies
   // left. Each thread keeps its own: shared, every cut-off was a write to memory that all
-  // threads read as they ordered their moves (measured at level 11 on 8 threads: 0.8 to
-  // 0.95 times the time with a history of its own, the nodes about the same).
+  // threads read as they ordered their moves (measured at level 11 on 8 threads: 0.9
+  // times the time on the whole with a history of its own, from 0.8 to 1.05 by case, the
+  // nodes about the same).
   std::vector<std::int32_t> history;
 };
 

@@ -71,6 +71,7 @@ struct SharedSearch {
   bool IsBusy(std::uint64_t key) const;
   void MarkBusy(std::uint64_t key);
   void Unmark(std::uint64_t key);
+  // The word that holds the mark for `key`.
   std::atomic_ref<std::uint64_t> Mark(std::uint64_t key) const;
   // Finishes the search: helpers give up, and no root move is recorded from now on.
   void Finish();
