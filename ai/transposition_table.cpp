@@ -8,15 +8,10 @@
 
 namespace {
 
-
 std::uint64_t Pack(const TableEntry& entry, int depthKey) {
   return static_cast<std::uint32_t>(entry.value) | static_cast<std::uint64_t>(entry.bound) << 32 |
          static_cast<std::uint64_t>(entry.move) << 34 | static_cast<std::uint64_t>(depthKey + 1) << 50;
 }
-
-}  // namespace
-
-namespace {
 
 template <typename T>
 std::atomic_ref<T> Atomic(T& field) {
