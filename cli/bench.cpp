@@ -237,6 +237,12 @@ void ParallelCases(Signature& signature) {
   std::printf("work shared by nothing (perft %d on each thread): 8 at once each ran at %.2fx the speed of one alone,\n"
               "so 8 threads can be at most %.1fx faster than one here\n",
               kCeilingPerftDepth, speed.PerThread(), 8 * speed.PerThread());
+  const HostPauses pauses = MeasureHostPauses(8, 1.0);
+  const WakeDelay delay = MeasureWakeDelay(7, 21);
+  std::printf("8 threads that only read the clock for 1 s: the median one was held up %.1f%% of the time in\n"
+              "pauses of 100 us or more, the longest %.1f ms. Waking 7 sleeping threads held the waker %.0f us\n"
+              "and the last of them ran after %.0f us (medians of 21)\n",
+              100 * pauses.medianShare, 1000 * pauses.longest, 1e6 * delay.waker, 1e6 * delay.last);
 }
 
 void DeepCases() {

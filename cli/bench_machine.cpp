@@ -1,7 +1,10 @@
 #include "cli/bench_machine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "engine/position.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kTurns = 3;
 constexpr int kRunsPerTurn = 3;
@@ -43,4 +48,81 @@ ConcurrentSpeed MeasureConcurrentSpeed(const fast::Position& start, int depth, i
     speed.together = std::min(speed.together, TogetherBest(start, depth, threads));
   }
   return speed;
+}
+
+namespace {
+
+constexpr std::chrono::microseconds kPause{100};
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+HostPauses MeasureHostPauses(int threads, double seconds) {
+  std::vector<double> paused(static_cast<std::size_t>(threads)), longest(static_cast<std::size_t>(threads));
+  std::vector<std::thread> running;
+  for (int t = 0; t < threads; ++t)
+    running.emplace_back([&, t] {
+      const Clock::time_point begin = Clock::now();
+      const Clock::time_point end = begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+      double total = 0, worst = 0;
+      for (Clock::time_point last = begin, now = begin; now < end; last = now) {
+        now = Clock::now();
+        if (now - last < kPause) continue;
+        total += SecondsBetween(last, now);
+        worst = std::max(worst, SecondsBetween(last, now));
+      }
+      paused[static_cast<std::size_t>(t)] = total / seconds;
+      longest[static_cast<std::size_t>(t)] = worst;
+    });
+  for (std::thread& thread : running) thread.join();
+  return {Median(paused), *std::max_element(longest.begin(), longest.end())};
+}
+
+// The same way the search wakes its helpers: one condition variable, notified for all.
+WakeDelay MeasureWakeDelay(int sleepers, int wakes) {
+  std::mutex mutex;
+  std::condition_variable wake;
+  int round = 0;
+  Clock::time_point sent;
+  std::atomic<int> up{0};
+  std::atomic<Clock::rep> lastUp{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < sleepers; ++t)
+    threads.emplace_back([&] {
+      for (int seen = 0; seen < wakes; ++seen) {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return round != seen; });
+        lock.unlock();
+        const Clock::rep now = Clock::now().time_since_epoch().count();
+        for (Clock::rep was = lastUp.load(); was < now && !lastUp.compare_exchange_weak(was, now);) {
+        }
+        up.fetch_add(1);
+      }
+    });
+  std::vector<double> waker, last;
+  for (int n = 0; n < wakes; ++n) {
+    // Long enough for every processor to fall idle again.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    up = 0;
+    {
+      std::lock_guard lock(mutex);
+      ++round;
+      sent = Clock::now();
+    }
+    wake.notify_all();
+    waker.push_back(SecondsBetween(sent, Clock::now()));
+    while (up.load() < sleepers) std::this_thread::yield();
+    last.push_back(SecondsBetween(sent, Clock::time_point(Clock::duration(lastUp.load()))));
+  }
+  for (std::thread& thread : threads) thread.join();
+  return {Median(waker), Median(last)};
 }
