@@ -71,7 +71,7 @@ struct RootScores {
 // Scores the root moves, given as the positions they lead to in generation order, with
 // `moverIsBlack` the colour of the side that plays them. `onRootDone` is called with the
 // number of root moves finished, from whichever search thread finished one, one call at
-// a time and never after this returns.
+// a time and never after this returns; the other threads wait for it, so it must be quick.
 RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast::Position>& children,
                       bool moverIsBlack, const std::atomic<bool>* stop,
                       const std::function<void(int done, int total)>& onRootDone);

@@ -25,6 +25,7 @@
 #include "ai/fast_evaluation.h"
 #include "ai/fast_search.h"
 #include "ai/search_scratch.h"
+#include "ai/spin_lock.h"
 #include "ai/transposition_table.h"
 #include "engine/fast_movegen.h"
 
@@ -51,7 +52,7 @@ struct RootJob {
 
   const std::vector<fast::Position>& children;
   const bool childBlack;
-  std::mutex mutex;  // guards what follows
+  SpinLock mutex;  // guards what follows; held for a few instructions at a time, onDone's too
   std::vector<int> scores;  // the score of each move from the mover's side
   std::vector<int> lowers;  // the window's lower end that score was found with
   std::unique_ptr<std::atomic<bool>[]> done;

@@ -1,0 +1,30 @@
+#pragma once
+// A lock for the few instructions at a time the search threads share the root's state.
+// A thread that finds it taken waits on its processor rather than sleep: on a virtual
+// machine a sleeping thread often took 0.1 to several ms to run again once woken, many
+// times as long as the lock is ever held (measured at level 11 on 8 threads: with a
+// mutex, helpers that queued for it when a root move raised the bound came back up to
+// 3.7 ms late).
+
+#include <atomic>
+
+// Tells the processor that this thread is waiting in a loop.
+inline void RelaxWhileWaiting() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+class SpinLock {
+ public:
+  void lock() noexcept {
+    while (m_taken.exchange(true, std::memory_order_acquire))
+      while (m_taken.load(std::memory_order_relaxed)) RelaxWhileWaiting();
+  }
+  void unlock() noexcept { m_taken.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> m_taken{false};
+};
