@@ -316,14 +316,23 @@ bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, 
   std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
   keys.resize(moves.size());
   const std::int32_t* history = &m_history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
+  // The children's buckets are fetched while the moves are weighed: a node that gets this
+  // far mostly searches several children, and each child's look into the table would
+  // otherwise wait for memory by itself (measured at level 11: one thread 0.94 times the
+  // time, 8 threads 0.9).
+  const TranspositionTable* const table = remaining - 1 >= kTableRemaining ? m_shared.table.get() : nullptr;
+  const int childKey = DepthKey(remaining - 1, !black);
   bool any = false;
   for (std::size_t i = start; i < moves.size(); ++i) {
     const fast::Move& move = moves[i];
     std::int32_t order = history[move.from * fast::kBits + move.to];
     // A move that lets the opponent take is tried first: such forcing moves decide most
     // positions one way or the other (measured: far fewer nodes than trying them last).
-    if (lookAhead && m_shared.generator.CanTake(m_shared.generator.Apply(position, move, side), OtherColour(side)))
-      order += 1 << 29;
+    if (lookAhead) {
+      const fast::Position child = m_shared.generator.Apply(position, move, side);
+      if (table) table->Prefetch(child, childKey);
+      if (m_shared.generator.CanTake(child, OtherColour(side))) order += 1 << 29;
+    }
     any = any || order != 0;
     keys[i] = order;
   }

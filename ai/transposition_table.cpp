@@ -94,12 +94,6 @@ void TranspositionTable::Release::operator()(TranspositionTable* table) const {
   spares.tables.emplace_back(table);
 }
 
-// Two slots for each place: a new entry goes over the same position's, else over an
-// empty one, else over the one with fewer plies left, which was cheaper to find.
-TranspositionTable::Bucket& TranspositionTable::BucketFor(const fast::Position& position, int depthKey) const {
-  return m_buckets[(fast::Hash(position, static_cast<std::uint64_t>(depthKey)) & m_mask) >> 1];
-}
-
 bool TranspositionTable::Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const {
   const std::uint32_t before = Atomic(slot.sequence).load(std::memory_order_acquire);
   if (before & 1) return false;

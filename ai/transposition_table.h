@@ -45,6 +45,8 @@ class TranspositionTable {
   static Lease ForSearch(int log2Slots);
 
   bool Probe(const fast::Position& position, int depthKey, TableEntry& entry) const;
+  // Starts bringing the bucket of `position` into the caches, for a Probe soon after.
+  void Prefetch(const fast::Position& position, int depthKey) const { __builtin_prefetch(&BucketFor(position, depthKey)); }
   void Store(const fast::Position& position, int depthKey, const TableEntry& entry);
 
   // The key of a node for the busy marks, never 0, and the mark word of its bucket.
@@ -82,7 +84,11 @@ class TranspositionTable {
 
   static constexpr std::size_t kPageBytes = 4096;
   static Bucket* ZeroedBuckets(std::size_t count);
-  Bucket& BucketFor(const fast::Position& position, int depthKey) const;
+  // Two slots for each place: a new entry goes over the same position's, else over an
+  // empty one, else over the one with fewer plies left, which was cheaper to find.
+  Bucket& BucketFor(const fast::Position& position, int depthKey) const {
+    return m_buckets[(fast::Hash(position, static_cast<std::uint64_t>(depthKey)) & m_mask) >> 1];
+  }
   bool Read(Slot& slot, const fast::Position& position, int depthKey, TableEntry& entry) const;
 
   std::unique_ptr<Bucket[], FreeBuckets> m_buckets;
