@@ -28,6 +28,8 @@ constexpr int kHintRemaining = kTableRemaining + 2;
 // With several threads, principal nodes with at least this many plies left have their
 // later moves tested while another thread is on the first (Speculate).
 constexpr int kSpeculateRemaining = 5;
+// With several threads, Aborted reads the shared state on every this many calls.
+constexpr unsigned kPollEvery = 8;
 
 std::uint16_t MoveKey(const fast::Move& move) {
   return static_cast<std::uint16_t>(move.from | move.to << 6 | 1 << 12);
@@ -111,15 +113,22 @@ Worker::Worker(SharedSearch& shared, WorkerScratch& scratch, bool first)
   scratch.Prepare(shared.settings.level);
 }
 
-// Every reason only ever becomes true (the end of a watched search until it is handled),
-// so a search that has seen one can return at once and its callers see it too.
+// Every reason, once seen, stays until it is handled (the end of a watched search, a risen
+// bound) or for the rest of the root move, so a search that has seen one can return at
+// once and its callers see it too. What the other threads share is read only every few
+// calls: the reads cost a tenth of the search's time, and a reason noticed a few nodes
+// late only means a few more nodes searched, each of them still exactly (measured at
+// level 11 on 8 threads: 0.92 times the time reading every 8th call).
 bool Worker::Aborted() {
   // Alone, the thread only ever starts a root move that counts and finishes it itself.
   if (m_shared.threads == 1) return StopAsked();
-  if (m_watched && !m_watchedDone && !m_shared.IsBusy(m_watched)) m_watchedDone = true;
-  if (m_watchedDone || m_rebound) return true;
+  if (m_watchedDone || m_rebound || m_abandoned) return true;
+  if (++m_polls % kPollEvery != 0) return false;
+  if (m_watched && !m_shared.IsBusy(m_watched)) m_watchedDone = true;
+  if (m_watchedDone) return true;
   if (m_shared.root.raised.load(std::memory_order_relaxed) != m_raisedSeen && BoundRose()) return true;
-  return Abandoned();
+  m_abandoned = Abandoned();
+  return m_abandoned;
 }
 
 // The reasons that end this thread's work on the root move for good: the search is
@@ -192,6 +201,7 @@ bool Worker::BoundRose() {
 void Worker::ScoreRootAt(std::size_t index) {
   RootJob& root = m_shared.root;
   m_rootMove = index;
+  m_abandoned = false;
   int lower;
   {
     std::lock_guard lock(root.mutex);

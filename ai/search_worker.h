@@ -144,6 +144,8 @@ class Worker {
   int m_rootLower = 0;          // the bound the root move is being searched against
   unsigned m_raisedSeen = 0;    // RootJob::raised when that bound was known
   bool m_rebound = false;       // an earlier move has raised it: give up this search
+  bool m_abandoned = false;     // Abandoned was seen for the root move being scored
+  unsigned m_polls = 0;         // calls of Aborted, to read the shared state now and then
 };
 
 }  // namespace search_detail
