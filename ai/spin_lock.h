@@ -7,6 +7,7 @@
 // 3.7 ms late).
 
 #include <atomic>
+#include <thread>
 
 // Tells the processor that this thread is waiting in a loop.
 inline void RelaxWhileWaiting() {
@@ -19,12 +20,20 @@ inline void RelaxWhileWaiting() {
 
 class SpinLock {
  public:
+  // Now and then the waiter gives its processor up: a holder the system has set aside
+  // (more threads busy than processors) needs one to finish.
   void lock() noexcept {
-    while (m_taken.exchange(true, std::memory_order_acquire))
-      while (m_taken.load(std::memory_order_relaxed)) RelaxWhileWaiting();
+    for (unsigned spins = 1; m_taken.exchange(true, std::memory_order_acquire);)
+      for (; m_taken.load(std::memory_order_relaxed); ++spins) {
+        if (spins % kSpinsBeforeYield == 0)
+          std::this_thread::yield();
+        else
+          RelaxWhileWaiting();
+      }
   }
   void unlock() noexcept { m_taken.store(false, std::memory_order_release); }
 
  private:
+  static constexpr unsigned kSpinsBeforeYield = 256;
   std::atomic<bool> m_taken{false};
 };

@@ -1,15 +1,19 @@
 // The threads kept between searches: every helper is woken, the call does not wait for
-// a part still under way, and a part never runs with another round's work.
+// a part still under way, and a part never runs with another round's work. And the lock
+// they share the root's state under.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "ai/search_threads.h"
+#include "ai/spin_lock.h"
 
 namespace {
 
@@ -89,6 +93,25 @@ TEST(KeptThreads, TheCallReturnsWithoutWaitingForAPartUnderWay) {
   state->returned = true;
   ASSERT_TRUE(waitFor(state->through));
   EXPECT_TRUE(state->sawReturn);
+}
+
+// Twice as many threads as processors, so that holders are set aside while others wait:
+// no increment made under the lock is lost, and every waiter gets through.
+TEST(SpinLock, KeepsOutEveryOtherThreadAndLetsEachThrough) {
+  const int threads = 2 * static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+  constexpr int kEach = 20000;
+  SpinLock lock;
+  long long total = 0;  // plain: only the lock keeps the additions apart
+  std::vector<std::thread> running;
+  for (int t = 0; t < threads; ++t)
+    running.emplace_back([&] {
+      for (int n = 0; n < kEach; ++n) {
+        std::lock_guard hold(lock);
+        ++total;
+      }
+    });
+  for (std::thread& thread : running) thread.join();
+  EXPECT_EQ(total, static_cast<long long>(threads) * kEach);
 }
 
 }  // namespace
