@@ -116,9 +116,9 @@ Worker::Worker(SharedSearch& shared, WorkerScratch& scratch, bool first)
 // Every reason, once seen, stays until it is handled (the end of a watched search, a risen
 // bound) or for the rest of the root move, so a search that has seen one can return at
 // once and its callers see it too. What the other threads share is read only every few
-// calls: the reads cost a tenth of the search's time, and a reason noticed a few nodes
-// late only means a few more nodes searched, each of them still exactly (measured at
-// level 11 on 8 threads: 0.92 times the time reading every 8th call).
+// calls: the reads took a tenth of the processor's samples, and a reason noticed a few
+// nodes late only means a few more nodes searched, each of them still exactly (measured
+// at level 11 on 8 threads: 0.98 times the time reading every 8th call).
 bool Worker::Aborted() {
   // Alone, the thread only ever starts a root move that counts and finishes it itself.
   if (m_shared.threads == 1) return StopAsked();
@@ -329,7 +329,7 @@ bool Worker::Order(const fast::Position& position, const fast::MoveList& moves, 
   // The children's buckets are fetched while the moves are weighed: a node that gets this
   // far mostly searches several children, and each child's look into the table would
   // otherwise wait for memory by itself (measured at level 11: one thread 0.94 times the
-  // time, 8 threads 0.9).
+  // time, 8 threads 0.96).
   const TranspositionTable* const table = remaining - 1 >= kTableRemaining ? m_shared.table.get() : nullptr;
   const int childKey = DepthKey(remaining - 1, !black);
   bool any = false;
