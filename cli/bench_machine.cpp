@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -87,41 +85,35 @@ HostPauses MeasureHostPauses(int threads, double seconds) {
   return {Median(paused), *std::max_element(longest.begin(), longest.end())};
 }
 
-// The same way the search wakes its helpers: one condition variable, notified for all.
+// The same way the search wakes its helpers: they wait on one number, which the waker
+// moves on and notifies to all.
 WakeDelay MeasureWakeDelay(int sleepers, int wakes) {
-  std::mutex mutex;
-  std::condition_variable wake;
-  int round = 0;
-  Clock::time_point sent;
+  std::atomic<int> round{0};
+  std::atomic<Clock::rep> sent{0}, lastUp{0};
   std::atomic<int> up{0};
-  std::atomic<Clock::rep> lastUp{0};
   std::vector<std::thread> threads;
   for (int t = 0; t < sleepers; ++t)
     threads.emplace_back([&] {
       for (int seen = 0; seen < wakes; ++seen) {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, [&] { return round != seen; });
-        lock.unlock();
+        while (round.load() == seen) round.wait(seen);
         const Clock::rep now = Clock::now().time_since_epoch().count();
         for (Clock::rep was = lastUp.load(); was < now && !lastUp.compare_exchange_weak(was, now);) {
         }
         up.fetch_add(1);
       }
     });
+  const auto at = [](Clock::rep ticks) { return Clock::time_point(Clock::duration(ticks)); };
   std::vector<double> waker, last;
   for (int n = 0; n < wakes; ++n) {
     // Long enough for every processor to fall idle again.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     up = 0;
-    {
-      std::lock_guard lock(mutex);
-      ++round;
-      sent = Clock::now();
-    }
-    wake.notify_all();
-    waker.push_back(SecondsBetween(sent, Clock::now()));
+    sent = Clock::now().time_since_epoch().count();
+    round.fetch_add(1);
+    round.notify_all();
+    waker.push_back(SecondsBetween(at(sent), Clock::now()));
     while (up.load() < sleepers) std::this_thread::yield();
-    last.push_back(SecondsBetween(sent, Clock::time_point(Clock::duration(lastUp.load()))));
+    last.push_back(SecondsBetween(at(sent), at(lastUp)));
   }
   for (std::thread& thread : threads) thread.join();
   return {Median(waker), Median(last)};
