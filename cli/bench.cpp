@@ -17,6 +17,7 @@
 #include "ai/search.h"
 #include "cli/bench_machine.h"
 #include "cli/bench_positions.h"
+#include "cli/bench_random.h"
 #include "cli/commands.h"
 #include "engine/fast_perft.h"
 #include "engine/position.h"
@@ -245,6 +246,19 @@ void ParallelCases(Signature& signature) {
               100 * pauses.medianShare, 1000 * pauses.longest, 1e6 * delay.waker, 1e6 * delay.last);
 }
 
+void RandomCases() {
+  constexpr int kPositions = 45, kRuns = 3;
+  std::printf("\n%-26s %9s %12s %9s %9s | %s\n", "random positions (fast)", "positions", "1 thread", "8 threads",
+              "speed-up", "root lists");
+  for (const bool styled : {false, true}) {
+    const RandomSpeedUp speed = MeasureRandomSpeedUp(11, styled, kPositions, kRuns);
+    std::printf("%-26s %9d %11.3fs %8.3fs %8.2fx | %s\n", styled ? "search 11 styled" : "search 11", speed.positions,
+                speed.one, speed.eight, speed.eight > 0 ? speed.one / speed.eight : 0.0,
+                speed.same ? "identical" : "DIFFERENT");
+    std::fflush(stdout);
+  }
+}
+
 void DeepCases() {
   std::printf("\n%-26s %12s %9s %11s %12s\n", "deep (fast, every core)", "nodes", "s", "nodes/s", "allocations");
   for (const int p : {0, 1}) {
@@ -267,14 +281,16 @@ void DeepCases() {
 int RunBench(const std::vector<std::string>& args) {
   if (!args.empty()) return Fail("bench takes no arguments");
   std::printf("plain: the straightforward code of the tests, one run; fast: the program's own, best of 15 runs\n"
-              "(parallel: 1, 8 and all threads in turn, best of 15 at level 11 and of 5 at 13; deep searches:\n"
-              "one run). Times in seconds; ratio: plain time / fast time.\n"
+              "(parallel: 1, 8 and all threads in turn, best of 15 at level 11 and of 5 at 13; random\n"
+              "positions: the sums over them of the best of 3 runs each; deep searches: one run). Times in\n"
+              "seconds; ratio: plain time / fast time.\n"
               "A fast node is a position searched or evaluated one by one; one ply above the leaves the\n"
               "material count scores a node's children without visiting them.\n");
   Signature signature;
   PerftCases(signature);
   SearchCases(signature);
   ParallelCases(signature);
+  RandomCases();
   DeepCases();
   std::printf("\nheap allocations of the one-thread fast searches: %llu in %llu nodes, %.6f per node\n",
               static_cast<unsigned long long>(signature.allocations), static_cast<unsigned long long>(signature.nodes),
