@@ -13,16 +13,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double>(to - from).count();
+}
+
 constexpr int kTurns = 3;
 constexpr int kRunsPerTurn = 3;
 
 double BestOf(int runs, const fast::Position& start, int depth) {
   double best = 1e30;
   for (int run = 0; run < runs; ++run) {
-    const auto begin = std::chrono::steady_clock::now();
+    const Clock::time_point begin = Clock::now();
     const volatile std::uint64_t paths = FastPerft(start, kWhite, kWhite, depth);
     static_cast<void>(paths);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    best = std::min(best, SecondsBetween(begin, Clock::now()));
   }
   return best;
 }
@@ -51,10 +55,6 @@ ConcurrentSpeed MeasureConcurrentSpeed(const fast::Position& start, int depth, i
 namespace {
 
 constexpr std::chrono::microseconds kPause{100};
-
-double SecondsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
