@@ -8,7 +8,7 @@
 #include <mutex>
 
 #include "cli/commands.h"
-#include "cli/game_record.h"
+#include "cli/move_lines.h"
 #include "game/file_replacement.h"
 #include "game/pdn.h"
 #include "net/dxp_framing.h"

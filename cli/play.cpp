@@ -6,7 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/computer_turn.h"
-#include "cli/game_record.h"
+#include "cli/move_lines.h"
 #include "cli/position_args.h"
 #include "game/file_replacement.h"
 #include "game/pdn.h"

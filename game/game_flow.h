@@ -15,6 +15,7 @@
 #include "game/flow_seams.h"
 #include "game/mouse_input.h"
 #include "game/move_animation.h"
+#include "game/game_record.h"
 #include "game/play_state.h"
 #include "game/turn_controller.h"
 #include "game/undo_history.h"
@@ -59,6 +60,10 @@ class GameFlow {
 
   const PlayState& play() const { return m_play; }
   const UndoHistory& history() const { return m_history; }
+  // The moves of the game from the position it started from.
+  const GameRecord& record() const { return m_record; }
+  // A game replaced by a loaded or set-up one starts its record from here.
+  void ReplaceRecord(const GameRecord& record) { m_record = record; }
   const TurnController& turns() const { return m_turns; }
 
  private:
@@ -81,6 +86,7 @@ class GameFlow {
   FlowSeams m_seams;
   PlayState m_play;
   UndoHistory m_history;
+  GameRecord m_record;
   MoveAnimator m_animator;
   TurnController m_turns;
   MouseInput m_mouse;
