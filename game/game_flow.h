@@ -13,9 +13,9 @@
 
 #include "engine/game_state.h"
 #include "game/flow_seams.h"
+#include "game/game_record.h"
 #include "game/mouse_input.h"
 #include "game/move_animation.h"
-#include "game/game_record.h"
 #include "game/play_state.h"
 #include "game/turn_controller.h"
 #include "game/undo_history.h"

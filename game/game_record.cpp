@@ -41,7 +41,8 @@ int GameRecord::MoveNumber(std::size_t ply) const {
   return static_cast<int>(fromWhite / 2) + 1;
 }
 
-PdnGame GameRecord::AsPdn(std::vector<std::pair<std::string, std::string>> tags, const std::string& result) const {
+PdnGame GameRecord::AsPdn(std::vector<std::pair<std::string, std::string>> tags,
+                          const std::string& result) const {
   PdnGame game;
   game.tags = std::move(tags);
   game.start = m_start;
