@@ -74,6 +74,7 @@ std::vector<Command> CGameCommands::Commands() {
       {ID_LIGHT_MOVE, [this] { OnLightMove(); }, checked(&DisplayOptions::m_lightMoveOn), false},
       {ID_RIGHT_HELP, [this] { OnRightHelp(); }, checked(&DisplayOptions::m_rightHelpOn), false},
       {ID_GAME_RULES, [this] { OnGameRules(); }, {}, false},
+      {ID_SQUARE_NUMBERS, [this] { OnSquareNumbers(); }, checked(&DisplayOptions::m_squareNumbersOn)},
   };
   for (Command& command : ChoiceCommands()) commands.push_back(std::move(command));
   return commands;
@@ -123,6 +124,11 @@ void CGameCommands::OnGoBack() { m_view.TakeBack(); }
 void CGameCommands::OnSound() { Toggle(&DisplayOptions::m_soundOn); }
 void CGameCommands::OnLightMove() { Toggle(&DisplayOptions::m_lightMoveOn); }
 void CGameCommands::OnRightHelp() { Toggle(&DisplayOptions::m_rightHelpOn); }
+
+void CGameCommands::OnSquareNumbers() {
+  Toggle(&DisplayOptions::m_squareNumbersOn);
+  m_view.OnUpdate();
+}
 
 void CGameCommands::Toggle(bool DisplayOptions::*option) {
   DisplayOptions options = m_view.options();

@@ -1,6 +1,6 @@
 #pragma once
 // The menu commands on the game in the view: New game, the levels and the difficulty
-// dialog, Go back to last move, the three display options, the skins, the languages and
+// dialog, Go back to last move, the display options, the skins, the languages and
 // the rules. New game, the levels and the difficulty are closed to an internet game.
 // While a turn is under way the commands that would change the game under it are closed;
 // the display options, the languages and the rules stay open.
@@ -28,6 +28,8 @@ class CGameCommands : public CCmdTarget {
   void OnSound();
   void OnLightMove();
   void OnRightHelp();
+  // The square numbers on or off, drawn at once.
+  void OnSquareNumbers();
   void OnSkin(int skin);
   // The menus relabelled; a finished game says so on the board in the new language.
   void OnLanguage(Language lang);

@@ -19,6 +19,12 @@ void BuildStartSaveMenu(QMenuBar& bar) {
   AddEntry(menu, ID_SAVE_GAME, "&Enregistrer la partie");
   menu->addSeparator();
   AddEntry(menu, ID_APP_EXIT, "&Quitter ");
+  menu->addSeparator();
+  AddEntry(menu, ID_SAVE_PDN, "Enregistrer la partie en PDN...");
+  AddEntry(menu, ID_OPEN_PDN, "Ouvrir une partie PDN...");
+  AddEntry(menu, ID_COPY_FEN, "Copier la position en FEN");
+  AddEntry(menu, ID_PASTE_FEN, "Coller une position FEN");
+  AddEntry(menu, ID_COPY_PDN, "Copier la partie en PDN");
 }
 
 void BuildDifficultyMenu(QMenuBar& bar) {
@@ -55,6 +61,7 @@ void BuildOptionsMenu(QMenuBar& bar) {
   AddEntry(ancient, ID_SKIN_ANCIENT_DARK, "Sombre");
   AddEntry(menu, ID_SKIN_MARIZEL, "    Couleurs Marizel");
   AddEntry(menu, ID_SKIN_TESSALINE, "    Tessaline");
+  AddEntry(menu, ID_SQUARE_NUMBERS, "Numéros des cases");
 }
 
 void BuildLanguageMenu(QMenuBar& bar) {

@@ -7,6 +7,7 @@
 #include "app/main_frame.h"
 #include "app/main_menu.h"
 #include "uibase/command_ids.h"
+#include "uibase/texts_pdn_fen.h"
 #include "uibase/toolkit_translation.h"
 
 namespace {
@@ -25,6 +26,15 @@ void RelabelEntries(QMenu* menu, std::initializer_list<Relabel> rows) {
     entry->setText(QString::fromStdString(row.text[g_language]));
     SetCommandId(entry, row.id);
   }
+}
+
+// The entries appended after the resource menu's, found by their identifiers: their
+// positions depend on what else has been appended.
+void RelabelById(QMenu* menu, std::initializer_list<std::pair<int, PdnFenText>> rows) {
+  if (menu == nullptr) return;
+  for (QAction* entry : menu->actions())
+    for (const auto& [id, text] : rows)
+      if (CommandIdOf(entry) == id) entry->setText(Tr(g_txtPdnFen, text));
 }
 
 void RelabelTitles(QMenuBar& bar) {
@@ -48,6 +58,7 @@ void RelabelOptionsMenu(QMenu* options) {
   RelabelEntries(SubMenuAt(*options, 12), {{0, ID_SKIN_ANCIENT_LIGHT, g_txtOptionsMenu[7]},
                                            {1, ID_SKIN_ANCIENT_DARK, g_txtOptionsMenu[8]}});
   RelabelEntries(options, {{13, ID_SKIN_MARIZEL, g_txtOptionsMenu[10]}});
+  RelabelById(options, {{ID_SQUARE_NUMBERS, kTxtSquareNumbersEntry}});
 }
 
 }  // namespace
@@ -58,6 +69,11 @@ void RelabelMenuBar(QMenuBar& bar) {
                                      {1, ID_LOAD_GAME, g_txtFileMenu[1]},
                                      {2, ID_SAVE_GAME, g_txtFileMenu[2]},
                                      {4, ID_APP_EXIT, g_txtFileMenu[3]}});
+  RelabelById(SubMenuAt(bar, 0), {{ID_SAVE_PDN, kTxtSavePdnEntry},
+                                  {ID_OPEN_PDN, kTxtOpenPdnEntry},
+                                  {ID_COPY_FEN, kTxtCopyFenEntry},
+                                  {ID_PASTE_FEN, kTxtPasteFenEntry},
+                                  {ID_COPY_PDN, kTxtCopyPdnEntry}});
   RelabelEntries(SubMenuAt(bar, 1), {{1, ID_LEVEL_1, g_txtLevelMenu[0]},
                                      {2, ID_LEVEL_3, g_txtLevelMenu[1]},
                                      {3, ID_LEVEL_5, g_txtLevelMenu[2]},

@@ -18,20 +18,20 @@ namespace {
 // in French. The file's name and the reason follow it in the interface language.
 constexpr const char* kInvalidFileMessage = "Fichier Corvane invalide: démarrer Corvane.exe";
 
+QString InvalidFileMessage(const QString& path, const FileError& error) {
+  return QString::fromUtf8(kInvalidFileMessage) + QLatin1Char('\n') + QDir::toNativeSeparators(path) +
+         QLatin1Char('\n') + FileErrorText(error);
+}
+
+}  // namespace
+
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString Reason(const FileError& error) {
+QString FileErrorText(const FileError& error) {
   return Tr(g_txtFileProblems, static_cast<std::size_t>(error.problem))
       .replace(QStringLiteral("%1"), QString::number(error.line))
       .replace(QStringLiteral("%2"), QString::number(error.number));
 }
-
-QString InvalidFileMessage(const QString& path, const FileError& error) {
-  return QString::fromUtf8(kInvalidFileMessage) + QLatin1Char('\n') + QDir::toNativeSeparators(path) +
-         QLatin1Char('\n') + Reason(error);
-}
-
-}  // namespace
 
 CSavedGameCommands::CSavedGameCommands(CCorvane1View& view)
     : m_view(view),

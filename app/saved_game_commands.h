@@ -4,11 +4,18 @@
 // game and are closed while a turn is under way.
 
 #include <QString>
+#include <string>
 
 #include "game/file_problem.h"
 #include "uibase/command_table.h"
 
 class CCorvane1View;
+
+// A path as the system's calls take it.
+std::string FileSystemPath(const QString& path);
+
+// Why a file was refused, in the interface language.
+QString FileErrorText(const FileError& error);
 
 class CSavedGameCommands : public CCmdTarget {
  public:

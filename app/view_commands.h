@@ -1,26 +1,41 @@
 #pragma once
 // The commands on the game the view shows, which come first in the chain of command
-// targets: the game's own, the saved games' and the internet game's, asked in that
-// order. The main window holds one around its view.
+// targets: the game's own, the saved games', the internet game's and those that
+// exchange games and positions with other programs, asked in that order. The main
+// window holds one around its view.
 
+#include "app/exchange_commands.h"
 #include "app/game_commands.h"
 #include "app/saved_game_commands.h"
+#include "net/ui/internet_game.h"
 #include "net/ui/internet_game_command.h"
 
 class CViewCommands : public CCmdTarget {
  public:
-  explicit CViewCommands(CCorvane1View& view) : m_game(view), m_savedGames(view), m_internet(view) {}
+  explicit CViewCommands(CCorvane1View& view)
+      : m_game(view),
+        m_savedGames(view),
+        m_internet(view),
+        m_exchange(view, m_savedGames, [this] { return PersonName(); }) {}
 
   bool OnCmdMsg(int id, CCmdUI* pUI) override {
-    return OfferCommand({&m_game, &m_savedGames, &m_internet}, id, pUI);
+    return OfferCommand({&m_game, &m_savedGames, &m_internet, &m_exchange}, id, pUI);
   }
 
   CGameCommands& game() { return m_game; }
   CSavedGameCommands& savedGames() { return m_savedGames; }
   CInternetGameCommand& internet() { return m_internet; }
+  CExchangeCommands& exchange() { return m_exchange; }
 
  private:
+  // The name the person gave for the internet game of this run, if there has been one.
+  QString PersonName() const {
+    const CInternetGame* internet = m_internet.internetGame();
+    return internet != nullptr ? internet->settings().name : QString();
+  }
+
   CGameCommands m_game;
   CSavedGameCommands m_savedGames;
   CInternetGameCommand m_internet;
+  CExchangeCommands m_exchange;
 };

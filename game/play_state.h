@@ -12,6 +12,8 @@ struct DisplayOptions {
   bool m_soundOn = true;
   bool m_lightMoveOn = true;  // circles around the square the opponent's piece leaves
   bool m_rightHelpOn = true;  // the legal moves drawn while the right button is held
+  // The standard numbers 1 to 50 in a corner of the dark squares.
+  bool m_squareNumbersOn = false;
 };
 
 struct PlayState {

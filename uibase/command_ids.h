@@ -9,6 +9,12 @@ constexpr int ID_LOAD_GAME = 57601;  // also the document-open command
 constexpr int ID_FILE_SAVE = 57603;  // the empty document (Ctrl+S)
 constexpr int ID_SAVE_GAME = 57604;
 constexpr int ID_APP_EXIT = 57665;
+// After Quit: games and positions exchanged as PDN and FEN.
+constexpr int ID_SAVE_PDN = 32840;
+constexpr int ID_OPEN_PDN = 32841;
+constexpr int ID_COPY_FEN = 32842;
+constexpr int ID_PASTE_FEN = 32843;
+constexpr int ID_COPY_PDN = 32844;
 
 // Difficulty
 constexpr int ID_LEVEL_1 = 32771;
@@ -35,6 +41,7 @@ constexpr int ID_SKIN_SIPAN = 32810;
 constexpr int ID_SKIN_YANG = 32811;
 constexpr int ID_SKIN_TESSALINE = 32812;
 constexpr int ID_SKIN_MARIZEL = 32813;
+constexpr int ID_SQUARE_NUMBERS = 32845;  // appended at the end of Options
 
 // Language
 constexpr int ID_LANGUAGE_GERMAN = 32793;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/board_geometry.h"
+#include "game/record_exchange.h"
 #include "game/saved_game.h"
 #include "res/resources.h"
 #include "uibase/localised_texts.h"
@@ -102,6 +103,11 @@ void CCorvane1View::ReplaceGame(const SavedGame& saved) {
   OnUpdate();
 }
 
+void CCorvane1View::SetUpGame(const GameRecord& record) {
+  ReplaceGame(SetUpAt(record.present(), m_game, m_skin));
+  m_flow.ReplaceRecord(record);
+}
+
 void CCorvane1View::TakeBack() {
   RunTurnPart([this] { m_flow.OnGoBack(); });
 }
@@ -133,6 +139,7 @@ void CCorvane1View::OnDraw() {
     if (!m_memDC.exists()) CreateImage();
     m_memDC.DrawBoardPicture();
     m_flow.SetTexts(LocalisedEndTexts());
+    m_memDC.SetSquareNumbers(m_options.m_squareNumbersOn, m_game.m_humanColour);
     m_flow.DrawPosition();
     if (m_flow.RunTurn() == GameFlow::Status::AwaitingReply && !m_wait.Ending()) StartSearch();
   });

@@ -72,6 +72,10 @@ class CCorvane1View : public QWidget {
   void BeginRemoteGame(char humanColour, RemotePlayer& remote);
   // A saved game in place of the game in progress, in the file's skin.
   void ReplaceGame(const SavedGame& saved);
+  // A game set up from a PDN game or a FEN position in place of the game in progress:
+  // the person takes the side to move of the record's present position, at the level,
+  // style and skin in use, and the record holds the moves that led there.
+  void SetUpGame(const GameRecord& record);
   // Takes back the last move and the reply to it.
   void TakeBack();
   // Whether there is a move to take back.

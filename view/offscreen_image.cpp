@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "engine/square_numbers.h"
 #include "view/frame_drawing.h"
+#include "view/square_number_drawing.h"
 
 void COffscreenImage::Create() {
   m_pMemDC = std::make_unique<QImage>(kLogicalWidth, kLogicalHeight, QImage::Format_RGB32);
@@ -31,6 +33,13 @@ void COffscreenImage::DrawSquare(Square square, char code) {
   const Point corner = SquareCorner(square);
   painter.drawImage(QPoint(corner.x, corner.y), m_skin.SquareImage(code),
                     QRect(0, 0, kSquareSize, kSquareSize));
+  if (m_squareNumbers && IsDark(square.row, square.col))
+    DrawSquareNumber(painter, corner, SquareNumber(square, m_numbersColour));
+}
+
+void COffscreenImage::SetSquareNumbers(bool on, char humanColour) {
+  m_squareNumbers = on;
+  m_numbersColour = humanColour;
 }
 
 void COffscreenImage::DrawCaptured(CapturedRow row, int index, char code) {

@@ -26,6 +26,10 @@ class COffscreenImage : public BoardImage {
   // The board frame at (60, 30), clipped to 460 x 460.
   void DrawBoardPicture();
 
+  // Every dark square drawn from now on carries its standard number as this human sees
+  // the board, or none.
+  void SetSquareNumbers(bool on, char humanColour);
+
   void DrawSquare(Square square, char code) override;
   void DrawCaptured(CapturedRow row, int index, char code) override;
   void DrawSelectionFrame(Square square) override;
@@ -37,4 +41,6 @@ class COffscreenImage : public BoardImage {
  private:
   const CSkin& m_skin;
   std::unique_ptr<QImage> m_pMemDC;
+  bool m_squareNumbers = false;
+  char m_numbersColour = kWhite;
 };

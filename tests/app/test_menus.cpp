@@ -18,6 +18,7 @@
 #include "app/relabel_menus.h"
 #include "qt_test_support.h"
 #include "uibase/command_ids.h"
+#include "uibase/texts_pdn_fen.h"
 #include "view/corvane_view.h"
 #include "view_test_access.h"
 
@@ -73,6 +74,12 @@ const Entry kResourceMenu[] = {
     {0, 2, ID_SAVE_GAME, "&Enregistrer la partie"},
     {0, 3, kSeparator, ""},
     {0, 4, ID_APP_EXIT, "&Quitter "},
+    {0, 5, kSeparator, ""},
+    {0, 6, ID_SAVE_PDN, "Enregistrer la partie en PDN..."},
+    {0, 7, ID_OPEN_PDN, "Ouvrir une partie PDN..."},
+    {0, 8, ID_COPY_FEN, "Copier la position en FEN"},
+    {0, 9, ID_PASTE_FEN, "Coller une position FEN"},
+    {0, 10, ID_COPY_PDN, "Copier la partie en PDN"},
     {1, 0, kSeparator, ""},
     {1, 1, ID_LEVEL_1, "Très Facile \t(Niveau 1)"},
     {1, 2, ID_LEVEL_3, "Facile\t(Niveau 3)"},
@@ -97,6 +104,7 @@ const Entry kResourceMenu[] = {
     {2, 12, kDropDown, "    Ancien"},
     {2, 13, ID_SKIN_MARIZEL, "    Couleurs Marizel"},
     {2, 14, ID_SKIN_TESSALINE, "    Tessaline"},
+    {2, 15, ID_SQUARE_NUMBERS, "Numéros des cases"},
     {11, 0, ID_SKIN_YIN, "Yin"},
     {11, 1, ID_SKIN_YANG, "Yang"},
     {12, 0, ID_SKIN_ANCIENT_LIGHT, "Clair"},
@@ -118,9 +126,9 @@ TEST_F(MainMenu, HoldsTheResourceEntriesAtTheirPositions) {
       "&Démarrer/Sauvegarder     ", "D&ifficulté   ", "Options  ", "Langue", "2 Joueurs", "&?"};
   ASSERT_EQ(bar().actions().size(), titles.size());
   for (int i = 0; i < titles.size(); ++i) EXPECT_EQ(bar().actions()[i]->text(), titles[i]);
-  EXPECT_EQ(menu(0).actions().size(), 5);
+  EXPECT_EQ(menu(0).actions().size(), 11);
   EXPECT_EQ(menu(1).actions().size(), 9);
-  EXPECT_EQ(menu(2).actions().size(), 15);
+  EXPECT_EQ(menu(2).actions().size(), 16);
   for (const Entry& e : kResourceMenu) {
     QMenu& holder = e.menu == 11 ? tao() : e.menu == 12 ? ancient() : menu(e.menu);
     const QAction* action = EntryAt(holder, e.position);
@@ -155,6 +163,12 @@ TEST_F(MainMenu, RelabellingWritesTheLanguagesLabelsAndKeepsTheIdentifiers) {
     } relabelled[] = {
         {&entry(0, 0), Tr(g_txtFileMenu, 0)},
         {&entry(0, 4), Tr(g_txtFileMenu, 3)},
+        {&entry(0, 6), Tr(g_txtPdnFen, kTxtSavePdnEntry)},
+        {&entry(0, 7), Tr(g_txtPdnFen, kTxtOpenPdnEntry)},
+        {&entry(0, 8), Tr(g_txtPdnFen, kTxtCopyFenEntry)},
+        {&entry(0, 9), Tr(g_txtPdnFen, kTxtPasteFenEntry)},
+        {&entry(0, 10), Tr(g_txtPdnFen, kTxtCopyPdnEntry)},
+        {&entry(2, 15), Tr(g_txtPdnFen, kTxtSquareNumbersEntry)},
         {&entry(1, 1), Tr(g_txtLevelMenu, 0)},
         {&entry(1, 6), Tr(g_txtLevelMenu, 5)},
         {&entry(1, 8), Tr(g_txtLevelMenu, 6)},
@@ -204,10 +218,13 @@ TEST_F(MainMenu, RelabellingTwiceGivesTheSameLabels) {
 
 TEST_F(MainMenu, StatesInAGameAgainstTheComputer) {
   RelabelMenus(Spanish);
-  EXPECT_TRUE(Enabled(menu(0), 0));                  // New game
-  EXPECT_TRUE(Enabled(menu(0), 1));                  // Load game
-  EXPECT_TRUE(Enabled(menu(0), 2));                  // Save game
-  EXPECT_TRUE(Enabled(menu(0), 4));                  // Quit
+  EXPECT_TRUE(Enabled(menu(0), 0));                   // New game
+  EXPECT_TRUE(Enabled(menu(0), 1));                   // Load game
+  EXPECT_TRUE(Enabled(menu(0), 2));                   // Save game
+  EXPECT_TRUE(Enabled(menu(0), 4));                   // Quit
+  for (int position = 6; position <= 10; ++position)  // PDN and FEN
+    EXPECT_TRUE(Enabled(menu(0), position)) << position;
+  EXPECT_EQ(EnabledChecked(menu(2), 15), std::make_pair(true, false));  // square numbers, off
   for (int position = 1; position <= 6; ++position)  // the levels: only the current one checked
     EXPECT_EQ(EnabledChecked(menu(1), position), std::make_pair(true, position == 2));
   EXPECT_EQ(EnabledChecked(menu(1), 8), std::make_pair(true, false));  // Difficulty settings
@@ -259,7 +276,8 @@ TEST_F(MainMenu, TheSkinDropDownsAreGreyedWithTheSkinsWhileTheComputerThinks) {
   view().SetHumanColour(kBlack);  // the computer opens
   view().ResetGame(1);
   ASSERT_TRUE(WaitUntil([&] { return view().ComputerThinking(); }, 5000));
-  for (int position : {7, 8, 9, 10, 11, 12, 13, 14}) EXPECT_FALSE(Enabled(menu(2), position)) << position;
+  for (int position : {7, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_FALSE(Enabled(menu(2), position)) << position;
+  for (int position = 6; position <= 10; ++position) EXPECT_FALSE(Enabled(menu(0), position)) << position;
   EXPECT_FALSE(Enabled(tao(), 0));
   EXPECT_FALSE(Enabled(ancient(), 1));
 
@@ -303,6 +321,9 @@ TEST_F(MainMenu, TogglesSkinsAndLanguagesChangeTheirFieldsOnly) {
   entry(2, 2).trigger();
   EXPECT_TRUE(view().options().m_soundOn);
   EXPECT_TRUE(Checked(menu(2), 2));
+  entry(2, 15).trigger();
+  EXPECT_TRUE(view().options().m_squareNumbersOn);
+  EXPECT_TRUE(Checked(menu(2), 15));
 
   const struct {
     QAction* action;

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -42,27 +41,10 @@ QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Answers the next file dialog: checks how it is set up, then types the name and accepts;
-// `then` runs once it is accepted (to answer a message box that may follow).
+// Answers the next saved-game dialog.
 void AnswerFileDialog(const QString& title, bool save, const QString& typed,
                       const std::function<void()>& then = {}) {
-  OnNextModal([=](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr) << "not a file dialog";
-    EXPECT_EQ(dialog->windowTitle(), title);
-    EXPECT_EQ(dialog->nameFilters(), QStringList{"Corvane files (*.cvn)"});
-    EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    EXPECT_EQ(dialog->fileMode(), save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    EXPECT_EQ(dialog->defaultSuffix(), save ? "cvn" : "");
-    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
-    // Typed as the person would: selectFile leaves the name box alone once it has the
-    // focus, which the dialog gets whenever the window system activates it first.
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(name, nullptr);
-    name->setText(typed);
-    QMetaObject::invokeMethod(dialog, "accept");
-    if (then) then();
-  });
+  AnswerFileDialogOf({title, "Corvane files (*.cvn)", "cvn", save}, typed, then);
 }
 
 }  // namespace

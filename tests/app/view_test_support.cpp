@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QThread>
@@ -53,6 +55,27 @@ void ShownView::Load(const QByteArray& savedGame) {
   const SavedGameFile file(savedGame);
   EXPECT_TRUE(m_commands.savedGames().LoadGameFromPath(file.path()));
   Settle();
+}
+
+void AnswerFileDialogOf(const ExpectedFileDialog& expected, const QString& typed,
+                        const std::function<void()>& then) {
+  OnNextModal([=](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr) << "not a file dialog";
+    EXPECT_EQ(dialog->windowTitle(), expected.title);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{expected.filter});
+    EXPECT_EQ(dialog->acceptMode(), expected.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog->fileMode(), expected.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog->defaultSuffix(), expected.save ? expected.suffix : "");
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    // Typed as the person would: selectFile leaves the name box alone once it has the
+    // focus, which the dialog gets whenever the window system activates it first.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(typed);
+    QMetaObject::invokeMethod(dialog, "accept");
+    if (then) then();
+  });
 }
 
 bool CommandEnabled(CCmdTarget& commands, int id) {

@@ -71,6 +71,19 @@ class ShownView {
   CViewCommands m_commands{m_view};
 };
 
+// How a file dialog is expected to be set up.
+struct ExpectedFileDialog {
+  QString title;
+  QString filter;  // the one name filter
+  QString suffix;  // the extension added to a name typed without one when saving
+  bool save = false;
+};
+
+// Answers the next file dialog: checks how it is set up, then types the name and accepts;
+// `then` runs once it is accepted (to answer a message box that may follow).
+void AnswerFileDialogOf(const ExpectedFileDialog& expected, const QString& typed,
+                        const std::function<void()>& then = {});
+
 // Whether a command is enabled, by its update rule.
 bool CommandEnabled(CCmdTarget& commands, int id);
 

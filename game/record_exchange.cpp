@@ -1,0 +1,35 @@
+#include "game/record_exchange.h"
+
+std::string RecordResult(const GameRecord& record) {
+  const StandardPosition& present = record.present();
+  if (!present.LegalMoves().empty()) return "*";
+  return present.sideToMove == kWhite ? "0-2" : "2-0";
+}
+
+PdnGame RecordAsPdn(const GameRecord& record, const GameState& game, const std::string& personName) {
+  const bool internet = game.m_gameMode == 2;
+  const std::string person = personName.empty() ? kUnknownPlayer : personName;
+  const std::string other = internet ? kUnknownPlayer : PlayerName(game.m_level);
+  const bool personWhite = game.m_humanColour == kWhite;
+  const std::string result = RecordResult(record);
+  return record.AsPdn(GameTags(internet ? "Corvane internet game" : "Corvane game", "?",
+                               personWhite ? person : other, personWhite ? other : person, result),
+                      result);
+}
+
+GameRecord RecordUpTo(const PdnGame& game, std::size_t ply) {
+  GameRecord record(game.start);
+  for (std::size_t i = 0; i < ply && i < game.moves.size(); ++i) record.Append(game.moves[i]);
+  return record;
+}
+
+SavedGame SetUpAt(const StandardPosition& position, const GameState& current, int skin) {
+  SavedGame saved;
+  saved.humanColour = position.sideToMove;
+  saved.board = BoardFor(position, saved.humanColour);
+  saved.level = current.m_level;
+  saved.aggressivity = current.m_aggressivity;
+  saved.defence = current.m_defence;
+  saved.skin = skin;
+  return saved;
+}

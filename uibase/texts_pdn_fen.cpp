@@ -1,0 +1,43 @@
+// The texts of the PDN and FEN commands and of the square numbers (UTF-8).
+#include "uibase/texts_pdn_fen.h"
+
+const LocalisedTable<kTxtPdnFenCount> g_txtPdnFen = {{
+    {{"Partie als PDN speichern...", "Save game as PDN...", "Guardar la partida en PDN...",
+      "Enregistrer la partie en PDN..."}},
+    {{"PDN-Partie öffnen...", "Open PDN game...", "Abrir una partida PDN...", "Ouvrir une partie PDN..."}},
+    {{"Stellung als FEN kopieren", "Copy position as FEN", "Copiar la posición en FEN",
+      "Copier la position en FEN"}},
+    {{"Stellung aus FEN einfügen", "Paste position from FEN", "Pegar una posición FEN",
+      "Coller une position FEN"}},
+    {{"Partie als PDN kopieren", "Copy game as PDN", "Copiar la partida en PDN", "Copier la partie en PDN"}},
+    {{"Feldnummern", "Square numbers", "Números de las casillas", "Numéros des cases"}},
+    {{"CORVANE : Partie als PDN speichern", "CORVANE : Save game as PDN",
+      "CORVANE : Guardar la partida en PDN", "CORVANE : Enregistrer la partie en PDN"}},
+    {{"CORVANE : PDN-Partie öffnen", "CORVANE : Open PDN game", "CORVANE : Abrir una partida PDN",
+      "CORVANE : Ouvrir une partie PDN"}},
+    {{"PDN-Partien (*.pdn)", "PDN games (*.pdn)", "Partidas PDN (*.pdn)", "Parties PDN (*.pdn)"}},
+    {{"CORVANE : Stellung wählen", "CORVANE : Choose the position", "CORVANE : Elegir la posición",
+      "CORVANE : Choisir la position"}},
+    {{"Die Partie an dieser Stellung aufbauen (nach dem gewählten Zug):",
+      "Set the game up at this position (after the move chosen):",
+      "Preparar la partida en esta posición (tras la jugada elegida):",
+      "Mettre la partie en place à cette position (après le coup choisi) :"}},
+    {{"Ausgangsstellung", "Starting position", "Posición inicial", "Position de départ"}},
+    {{"Diese Datei ist keine PDN-Partie, die gespielt werden kann:",
+      "This file is not a PDN game that can be played:",
+      "Este archivo no es una partida PDN que se pueda jugar:",
+      "Ce fichier n'est pas une partie PDN jouable :"}},
+    {{"Die Datei ist größer als %2 Bytes: das ist keine PDN-Datei.",
+      "The file is larger than %2 bytes: it is not a PDN file.",
+      "El archivo tiene más de %2 bytes: no es un archivo PDN.",
+      "Le fichier dépasse %2 octets : ce n'est pas un fichier PDN."}},
+    {{"Die Zwischenablage enthält keinen Text. Kopieren Sie zuerst eine Stellung als FEN, etwa "
+      "W:W31-50:B1-20.",
+      "The clipboard holds no text. Copy a position as FEN first, such as W:W31-50:B1-20.",
+      "El portapapeles no contiene texto. Copie primero una posición en FEN, como W:W31-50:B1-20.",
+      "Le presse-papiers ne contient pas de texte. Copiez d'abord une position en FEN, comme "
+      "W:W31-50:B1-20."}},
+    {{"Die Zwischenablage enthält keine Stellung als FEN:", "The clipboard does not hold a position as FEN:",
+      "El portapapeles no contiene una posición en FEN:",
+      "Le presse-papiers ne contient pas de position en FEN :"}},
+}};
