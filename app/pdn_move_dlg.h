@@ -12,8 +12,12 @@ class QLabel;
 class QListWidget;
 
 class CPdnMoveDlg : public CDialog {
+  Q_OBJECT
+
  public:
   CPdnMoveDlg(QWidget* parent, const GameRecord& game);
+
+  void accept() override;
 
   // The moves played before the position chosen: 0 for the start, up to all of them.
   std::size_t m_ply = 0;
@@ -22,7 +26,6 @@ class CPdnMoveDlg : public CDialog {
 
  protected:
   void OnInitDialog() override;
-  void accept() override;
 
  private:
   const GameRecord& m_game;

@@ -5,17 +5,10 @@
 
 #include <string>
 
-#include "game/fen.h"
+#include "fen_fixture.h"
 #include "game/record_exchange.h"
 
 namespace {
-
-StandardPosition Fen(const std::string& text) {
-  StandardPosition position;
-  std::string error;
-  EXPECT_TRUE(ParseFen(text, position, error)) << text << ": " << error;
-  return position;
-}
 
 std::string Tag(const PdnGame& game, const std::string& name) {
   for (const auto& [tag, value] : game.tags)
