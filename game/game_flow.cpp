@@ -10,7 +10,11 @@ GameFlow::GameFlow(GameState& game, const DisplayOptions& options, const FlowSea
       m_seams(seams),
       m_animator(game, m_play, options, seams),
       m_turns(game, m_play, options, seams, m_animator),
-      m_mouse(game, m_play, options, m_history, seams) {}
+      m_mouse(game, m_play, options, m_history, m_record, seams) {
+  m_turns.SetMoveListener(
+      [this](const StandardPosition& before, const Path& move) { RecordMove(before, move); });
+  RestartRecord();
+}
 
 void GameFlow::ResetGame(int mode) {
   AbandonTurn();
@@ -18,6 +22,34 @@ void GameFlow::ResetGame(int mode) {
   m_game.ResetGame(mode);
   m_play.ResetSelection();
   m_history.ClearHistory();
+  RestartRecord();
+}
+
+void GameFlow::ReplaceRecord(const GameRecord& record) {
+  m_record = record;
+  RecordChanged();
+}
+
+void GameFlow::RestartRecord() {
+  m_record.Reset(StandardPositionOf(m_game.m_board, m_game.m_humanColour, m_game.m_sideToMove));
+  RecordChanged();
+}
+
+// A move the record cannot follow from its present position (a remote move out of turn,
+// a position put on the board by other means) starts it again where the move was played.
+// The record keeps the generated form of the move, without the score a search gave it.
+void GameFlow::RecordMove(const StandardPosition& before, const Path& move) {
+  if (m_record.present() != before) m_record.Reset(before);
+  for (const Path& legal : before.LegalMoves())
+    if (legal.squares == move.squares && legal.taken == move.taken) {
+      m_record.Append(legal);
+      break;
+    }
+  RecordChanged();
+}
+
+void GameFlow::RecordChanged() {
+  if (m_recordListener) m_recordListener();
 }
 
 void GameFlow::AbandonTurn() {
@@ -88,17 +120,21 @@ void GameFlow::ReplayDeferredInput() {
   for (const Input& input : waiting) Handle(input);
 }
 
-// The take-back sound plays before the board changes on the screen. A selection made in
-// the position taken back would offer moves that no longer exist, so it is dropped.
+// The take-back sound plays before the board changes on the screen, and the record
+// changes with the board. A selection made in the position taken back would offer moves
+// that no longer exist, so it is dropped.
 void GameFlow::OnGoBack() {
   if (m_game.m_gameMode != 1 || m_history.empty() || TurnUnderWay()) return;
   m_seams.image.Discard();
+  const std::size_t recordLength = m_history.NewestRecordLength();
   m_history.RestoreNewest(m_game);
   m_play.m_pieceSelected = false;
   m_game.ComputeLegalMoves();
   m_takingBack = true;
   if (m_options.m_soundOn) m_seams.sound.Play(kSoundGoBack, true);
   m_takingBack = false;
+  m_record.DropNewest(m_record.size() > recordLength ? m_record.size() - recordLength : 0);
+  RecordChanged();
   m_seams.window.RequestRepaint();
   ReplayDeferredInput();
 }

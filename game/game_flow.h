@@ -8,7 +8,13 @@
 // out, the computer searching on a worker thread, a take-back waiting for its sound) the
 // mouse input waits and is handled, in order, as soon as the turn is done: a move entered
 // is played as it was entered, and a pointer passing over another piece cannot change it.
+//
+// The flow keeps the game's record from the same events as the take-back history: every
+// move carried out is appended, a take-back drops the moves it undoes, a new game starts
+// the record again from the opening, and a game put in place from outside starts it from
+// its position (RestartRecord, ReplaceRecord).
 
+#include <functional>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -63,7 +69,11 @@ class GameFlow {
   // The moves of the game from the position it started from.
   const GameRecord& record() const { return m_record; }
   // A game replaced by a loaded or set-up one starts its record from here.
-  void ReplaceRecord(const GameRecord& record) { m_record = record; }
+  void ReplaceRecord(const GameRecord& record);
+  // The record starts again from the game's present position, with its side to move.
+  void RestartRecord();
+  // Called after every change of the record.
+  void SetRecordListener(std::function<void()> listener) { m_recordListener = std::move(listener); }
   const TurnController& turns() const { return m_turns; }
 
  private:
@@ -80,6 +90,8 @@ class GameFlow {
   bool Deferred(const Input& input);
   void Handle(const Input& input);
   void ReplayDeferredInput();
+  void RecordMove(const StandardPosition& before, const Path& move);
+  void RecordChanged();
 
   GameState& m_game;
   const DisplayOptions& m_options;
@@ -92,4 +104,5 @@ class GameFlow {
   MouseInput m_mouse;
   std::vector<Input> m_deferred;
   bool m_takingBack = false;
+  std::function<void()> m_recordListener;
 };

@@ -101,7 +101,7 @@ void MouseInput::SelectPiece(Square s) {
 
 // When several routes of the piece end on the square, the first one listed is played.
 void MouseInput::EnterMove(Square target) {
-  if (m_game.m_gameMode == 1) m_history.RecordUndo(m_game);
+  if (m_game.m_gameMode == 1) m_history.RecordUndo(m_game, m_record.size());
   m_game.m_opponentTurnPending = false;
   const int count = static_cast<int>(m_play.m_selectedMoves.size());
   for (m_play.m_playIndex = 0; m_play.m_playIndex < count; ++m_play.m_playIndex) {

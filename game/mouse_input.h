@@ -11,6 +11,7 @@
 
 #include "engine/game_state.h"
 #include "game/flow_seams.h"
+#include "game/game_record.h"
 #include "game/play_state.h"
 #include "game/undo_history.h"
 
@@ -29,8 +30,13 @@ Square SquareFromPoint(Point pixel, ViewSize view);
 class MouseInput {
  public:
   MouseInput(GameState& game, PlayState& play, const DisplayOptions& options, UndoHistory& history,
-             const FlowSeams& seams)
-      : m_game(game), m_play(play), m_options(options), m_history(history), m_seams(seams) {}
+             const GameRecord& record, const FlowSeams& seams)
+      : m_game(game),
+        m_play(play),
+        m_options(options),
+        m_history(history),
+        m_record(record),
+        m_seams(seams) {}
 
   void OnMouseMove(Point pixel, ViewSize view);
   void OnLButtonDown(Point pixel, ViewSize view);
@@ -49,5 +55,6 @@ class MouseInput {
   PlayState& m_play;
   const DisplayOptions& m_options;
   UndoHistory& m_history;
+  const GameRecord& m_record;
   FlowSeams m_seams;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/square_numbers.h"
 #include "game/board_geometry.h"
 
 namespace {
@@ -57,10 +58,23 @@ void TurnController::PlayRemoteMove(const Path& move) {
   m_play.m_movingPiece = m_game.m_board.at(move.squares[0]);
   m_seams.cursor.SetCursor(CursorId::Move);
   if (m_options.m_lightMoveOn) m_animator.AnimateLightMove(move.squares[0]);
-  m_animator.ExecuteMove();
+  CarryOutMove();
   m_game.m_opponentTurnPending = false;
   m_seams.cursor.SetCursor(CursorId::Arrow);
   m_game.m_sideToMove = m_game.m_humanColour;
+}
+
+// The mover is the colour of the moving piece: a remote move may come out of turn.
+void TurnController::CarryOutMove() {
+  const int index = m_play.m_playIndex;
+  if (index < 0 || index >= static_cast<int>(m_play.m_selectedMoves.size())) return;
+  const Path move = m_play.m_selectedMoves[static_cast<std::size_t>(index)];
+  const char piece = m_play.m_movingPiece;
+  const char mover = piece == kWhiteMan || piece == kWhiteKing ? kWhite : kBlack;
+  const char human = m_game.m_humanColour;
+  const StandardPosition before = StandardPositionOf(m_game.m_board, human, mover);
+  m_animator.ExecuteMove();
+  if (m_moveListener) m_moveListener(before, IsStandardOrientation(human) ? move : TurnedHalf(move));
 }
 
 TurnController::Status TurnController::HandOver() {
@@ -69,7 +83,7 @@ TurnController::Status TurnController::HandOver() {
     return Status::Done;
   }
   if (m_game.m_moveCount != 0)
-    m_animator.ExecuteMove();  // the human's move, entered with the mouse
+    CarryOutMove();  // the human's move, entered with the mouse
   else if (m_game.m_humanColour == kBlack)
     m_seams.window.Show();  // the computer plays white and opens the game
   if (m_game.m_gameMode == 2) {
@@ -141,7 +155,7 @@ bool TurnController::PlayComputerMove(PathList rootMoves, std::size_t chosen) {
   if (m_options.m_lightMoveOn) m_animator.AnimateLightMove(move.squares[0]);
   const std::int64_t elapsed = m_seams.clock.NowMs() - m_searchStart;  // circles included
   if (elapsed < kQuickSearchMs) m_seams.clock.Sleep(static_cast<int>(kReplyDelayMs - elapsed));
-  m_animator.ExecuteMove();
+  CarryOutMove();
   m_game.m_sideToMove = m_game.m_humanColour;
   m_game.m_opponentTurnPending = false;
   m_seams.cursor.SetCursor(CursorId::Arrow);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ai/search.h"
@@ -21,6 +22,7 @@
 #include "game/move_animation.h"
 #include "game/play_state.h"
 #include "game/remote_player.h"
+#include "game/standard_position.h"
 
 // The texts of a game's end, in the current language.
 struct EndOfGameTexts {
@@ -60,6 +62,10 @@ class TurnController {
   void SetTexts(const EndOfGameTexts& texts) { m_texts = texts; }
   // The link of an internet game; none in a game against the computer.
   void SetRemote(RemotePlayer* remote) { m_remote = remote; }
+  // Told of every move carried out (the human's, the computer's, the remote player's):
+  // the position it was played from and the move, both in the standard orientation.
+  using MoveListener = std::function<void(const StandardPosition& before, const Path& move)>;
+  void SetMoveListener(MoveListener listener) { m_moveListener = std::move(listener); }
 
   // The turn step, once the off-screen image shows the position. Returns AwaitingReply
   // when the computer must search: then PendingReply() is the search to run, a copy that
@@ -83,6 +89,8 @@ class TurnController {
   enum class Ending { ComputerBeaten, HumanBeaten, NetLocalLost, NetLocalWon };
 
   void PlayRemoteMove(const Path& move);
+  // The animated move at m_playIndex, then the listener told of it.
+  void CarryOutMove();
   Status HandOver();
   void SendLocalMove();
   Status BeginComputerTurn();
@@ -98,6 +106,7 @@ class TurnController {
   FlowSeams m_seams;
   MoveAnimator& m_animator;
   RemotePlayer* m_remote = nullptr;
+  MoveListener m_moveListener;
   EndOfGameTexts m_texts;
 
   bool m_running = false;

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-void UndoHistory::RecordUndo(const GameState& game) {
+void UndoHistory::RecordUndo(const GameState& game, std::size_t recordLength) {
   m_history.push_back(
       {game.m_board, game.m_takenByOpponent, game.m_takenByHuman, game.m_whitePieces, game.m_blackPieces});
+  m_recordLengths.push_back(recordLength);
 }
 
 bool UndoHistory::RestoreNewest(GameState& game) {
@@ -16,5 +17,6 @@ bool UndoHistory::RestoreNewest(GameState& game) {
   game.m_whitePieces = record.m_whitePieces;
   game.m_blackPieces = record.m_blackPieces;
   m_history.pop_back();
+  m_recordLengths.pop_back();
   return true;
 }

@@ -92,7 +92,7 @@ void CCorvane1View::BeginRemoteGame(char humanColour, RemotePlayer& remote) {
 }
 
 // The turn under way is forgotten, the picture is rebuilt in the file's skin, and the
-// human is to move with nothing to take back.
+// human is to move with nothing to take back and a record that starts here.
 void CCorvane1View::ReplaceGame(const SavedGame& saved) {
   CancelSearch();
   m_flow.AbandonTurn();
@@ -100,6 +100,7 @@ void CCorvane1View::ReplaceGame(const SavedGame& saved) {
   LoadSavedGame(m_game, saved);
   m_skin = saved.skin;
   m_flow.ClearHistory();
+  m_flow.RestartRecord();
   OnUpdate();
 }
 

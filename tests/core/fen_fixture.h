@@ -1,5 +1,5 @@
 #pragma once
-// A position written as FEN, for tests; a FEN the reader refuses fails the test.
+// A position written in FEN, for tests that start from one.
 
 #include <gtest/gtest.h>
 

@@ -193,6 +193,15 @@ struct FlowFixture {
     if (world.m_repaintRequested) Repaint();
   }
 
+  // A new game in the mode, the human on `human`, without sounds or circles, shown.
+  void NewQuietGame(char human, int mode = 1) {
+    options.m_soundOn = false;
+    options.m_lightMoveOn = false;
+    game.m_humanColour = human;
+    flow.ResetGame(mode);
+    Repaint();
+  }
+
   // A new game with the human's move (6,1)-(5,2) entered, its repaint not yet run.
   void NewGameWithMoveEntered() {
     flow.ResetGame(1);

@@ -5,17 +5,10 @@
 
 #include <string>
 
-#include "game/fen.h"
+#include "fen_fixture.h"
 #include "game/game_record.h"
 
 namespace {
-
-StandardPosition Fen(const std::string& text) {
-  StandardPosition position;
-  std::string error;
-  EXPECT_TRUE(ParseFen(text, position, error)) << text << ": " << error;
-  return position;
-}
 
 // Plays the last legal move `plies` times, so that long and ambiguous captures come up.
 GameRecord PlayLastMoves(const StandardPosition& start, int plies) {
