@@ -241,6 +241,39 @@ TEST_F(ViewExchange, ASavedPdnIsReadBackByTheToolAsTheGameOpened) {
   }
 }
 
+// The moves played on the board, the computer's and the person's, with a take-back among
+// them, are the moves saved; the tool reads them to the position on the board, which is
+// also the position copied as FEN.
+TEST_F(ViewExchange, AGamePlayedInTheWindowIsSavedAsItWasPlayed) {
+  ShownView v;
+  SetLevel(v.m_view, 3);
+  v.NewGame(kBlack);  // the computer opens on a turned board
+  for (int turn = 0; turn < 4; ++turn) {
+    const Path move = v.m_view.game().m_legalMoves.front();
+    v.Play(move.squares.front(), move.squares.back());
+    if (turn == 2) {
+      v.m_view.TakeBack();
+      v.Settle();
+    }
+  }
+  const GameState& played = v.m_view.game();
+  ASSERT_EQ(played.m_sideToMove, kBlack);
+  const StandardPosition onBoard = StandardPositionOf(played.m_board, kBlack, kBlack);
+  const QString path = dir.filePath("played.pdn");
+  ASSERT_TRUE(v.m_commands.exchange().SavePdnToPath(path));
+
+  PdnGame read;
+  std::string error;
+  ASSERT_TRUE(ReadPdn(ReadAll(path).toStdString(), read, error)) << error;
+  EXPECT_EQ(read.moves.size(), 7u);  // the opening move, then three pairs
+  EXPECT_EQ(RecordUpTo(read, read.moves.size()).present(), onBoard);
+  EXPECT_EQ(Tag(read, "White"), "Corvane level 3");
+  EXPECT_EQ(Tag(read, "Black"), "?");
+  EXPECT_EQ(ToolReading(path).first, 0);
+  v.m_commands.OnCmdMsg(ID_COPY_FEN, nullptr);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatFen(onBoard));
+}
+
 // A game that has ended is saved with its result.
 TEST_F(ViewExchange, AFinishedGameIsSavedWithItsResult) {
   ShownView v;
