@@ -19,6 +19,10 @@
 
 namespace {
 
+// A game opened in the window has at most this many moves (plies): far more than any game
+// played, and few enough that a file of repeated moves cannot take gigabytes.
+constexpr std::size_t kMaxOpenedMoves = 10000;
+
 // A refused clipboard text is quoted up to this many characters.
 constexpr int kQuotedTextLength = 80;
 
@@ -36,7 +40,7 @@ bool ReadPdnGame(const QString& path, PdnGame& game, QString& reason) {
     return false;
   }
   std::string error;
-  if (ReadPdn(text, game, error)) return true;
+  if (ReadPdn(text, game, error, kMaxOpenedMoves)) return true;
   reason = QString::fromStdString(error);
   return false;
 }

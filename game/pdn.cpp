@@ -49,7 +49,7 @@ bool IsWordEnd(std::string_view text, std::size_t i) {
 // Reads a game's tokens one after the other, replaying its moves as they come.
 class PdnReader {
  public:
-  explicit PdnReader(std::string_view text) : m_text(text) {}
+  PdnReader(std::string_view text, std::size_t maxMoves) : m_text(text), m_maxMoves(maxMoves) {}
 
   bool Read(PdnGame& out, std::string& error) {
     const bool ok = ReadGame();
@@ -218,6 +218,8 @@ class PdnReader {
       text += Peek();
       return Fail("\"" + text + "\" is not a move");
     }
+    if (m_game.moves.size() >= m_maxMoves)
+      return Fail("the game has more than " + std::to_string(m_maxMoves) + " moves");
     const PathList legal = m_position.LegalMoves();
     std::string why;
     const Path* move = FindPdnMove(word, legal, kWhite, why);
@@ -228,6 +230,7 @@ class PdnReader {
   }
 
   std::string_view m_text;
+  std::size_t m_maxMoves;
   std::size_t m_i = 0;
   int m_line = 1;
   PdnGame m_game;
@@ -264,8 +267,8 @@ std::string WritePdn(const PdnGame& game) {
   return text + "\n";
 }
 
-bool ReadPdn(std::string_view text, PdnGame& out, std::string& error) {
-  return PdnReader(text).Read(out, error);
+bool ReadPdn(std::string_view text, PdnGame& out, std::string& error, std::size_t maxMoves) {
+  return PdnReader(text, maxMoves).Read(out, error);
 }
 
 bool ReadPdnFile(const std::string& path, PdnGame& out, std::string& error, std::size_t maxBytes) {

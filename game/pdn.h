@@ -11,6 +11,7 @@
 //   1... 19-23 2. 32-28 23x32 ... 2-0
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,8 +39,11 @@ std::string WritePdn(const PdnGame& game);
 // ({...}, "%" lines, ";" to the end of a line), variations in parentheses, move strengths
 // ("!", "?") and numeric annotations ("$1") are skipped. On failure returns false with the
 // reason in `error`. A Result tag other than the four results and a "{" comment that is
-// never closed are errors.
-bool ReadPdn(std::string_view text, PdnGame& out, std::string& error);
+// never closed are errors, and so is a game of more than `maxMoves` moves (plies), which
+// bounds the memory a reader of a large file takes for one game (a move takes hundreds of
+// bytes).
+bool ReadPdn(std::string_view text, PdnGame& out, std::string& error,
+             std::size_t maxMoves = std::numeric_limits<std::size_t>::max());
 
 // A PDN file may hold a whole collection of games; past this bound it is refused unread.
 inline constexpr std::size_t kMaxPdnBytes = 16 * 1024 * 1024;

@@ -90,6 +90,17 @@ void AnswerMoveDialog(const GameRecord& whole, int row, bool cancel = false) {
   });
 }
 
+// Two kings going to and fro for `plies` moves, on one line after the set-up.
+std::string KingsShuffling(int plies) {
+  std::string text = "[SetUp \"1\"]\n[FEN \"W:WK46:BK15\"]\n\n";
+  const char* const moves[] = {"46-41", "15-20", "41-46", "20-15"};
+  for (int ply = 0; ply < plies; ++ply) {
+    if (ply % 2 == 0) text += std::to_string(ply / 2 + 1) + ". ";
+    text += std::string(moves[ply % 4]) + " ";
+  }
+  return text + "*\n";
+}
+
 // A move of the side to move after which the other side has more than one move, so that
 // the computer searches; on the board as this human sees it.
 Path MoveLeavingAChoice(const StandardPosition& position, char humanColour) {
@@ -330,6 +341,7 @@ TEST_F(ViewExchange, ARefusedPdnFileIsReportedAndTheGameGoesOn) {
       {German, files.File("fen.pdn", badFen), textReason(badFen)},
       {Spanish, files.File("comment.pdn", unclosed), textReason(unclosed)},
       {French, files.File("result.pdn", badResult), textReason(badResult)},
+      {English, files.File("long.pdn", KingsShuffling(10001)), "line 4: the game has more than 10000 moves"},
   };
   ShownView v;
   v.NewGame(kWhite);

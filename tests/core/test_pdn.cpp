@@ -124,6 +124,20 @@ TEST(Pdn, RefusesWhatIsNotAGameOfOurs) {
   EXPECT_EQ(error, "line 2: Result \"2-0 \" is none of 2-0, 0-2, 1-1 and *");
 }
 
+// A reader that bounds the moves takes a game of that many and refuses one more, before
+// it is checked against the rules.
+TEST(Pdn, AGameLongerThanTheBoundIsRefused) {
+  const std::string fourPlies = "1. 32-28 19-23 2. 28x19 14x23";
+  PdnGame game;
+  std::string error;
+  EXPECT_TRUE(ReadPdn(fourPlies + " *", game, error, 4)) << error;
+  EXPECT_EQ(game.moves.size(), 4u);
+  EXPECT_FALSE(ReadPdn(fourPlies + " 3. 33-29 *", game, error, 3));
+  EXPECT_EQ(error, "line 1: the game has more than 3 moves");
+  EXPECT_FALSE(ReadPdn(fourPlies + " 3. 50-44 *", game, error, 4));
+  EXPECT_EQ(error, "line 1: the game has more than 4 moves");
+}
+
 // A PDN file may be a whole collection, so its bound is larger than a saved game's; what
 // is not a regular file is refused unread all the same.
 TEST(Pdn, HostileFilesAreRefusedWithTheirReason) {
