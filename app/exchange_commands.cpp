@@ -45,6 +45,14 @@ bool ReadPdnGame(const QString& path, PdnGame& game, QString& reason) {
   return false;
 }
 
+// The names the internet set-up proposes for the two sides stand for no one.
+bool IsSideName(const QString& name) {
+  for (const LocalisedText& side : {g_txtWhites[0], g_txtBlacks[0]})
+    for (const std::string& text : side.text)
+      if (name == QString::fromStdString(text)) return true;
+  return false;
+}
+
 QString Quoted(const QString& text) {
   return text.size() <= kQuotedTextLength ? text : text.left(kQuotedTextLength) + QStringLiteral("...");
 }
@@ -85,7 +93,8 @@ void CExchangeCommands::OnPasteFen() { PasteFenText(QGuiApplication::clipboard()
 void CExchangeCommands::OnCopyPdn() { QGuiApplication::clipboard()->setText(GamePdn()); }
 
 QString CExchangeCommands::GamePdn() const {
-  const QString name = m_personName ? m_personName().trimmed() : QString();
+  QString name = m_personName ? m_personName().trimmed() : QString();
+  if (IsSideName(name)) name.clear();
   return QString::fromStdString(
       WritePdn(RecordAsPdn(m_view.flow().record(), m_view.game(), name.toStdString())));
 }

@@ -16,7 +16,8 @@ class CSavedGameCommands;
 
 class CExchangeCommands : public CCmdTarget {
  public:
-  // `personName`: the person's name where the program knows it, otherwise empty.
+  // `personName`: the name the person gave where there is one, otherwise empty; the
+  // names the internet set-up proposes for the sides ("WHITES") are none.
   CExchangeCommands(CCorvane1View& view, CSavedGameCommands& savedGames, std::function<QString()> personName);
 
   bool OnCmdMsg(int id, CCmdUI* pUI) override { return m_table.OnCmdMsg(id, pUI); }

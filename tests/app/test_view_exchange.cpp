@@ -285,6 +285,25 @@ TEST_F(ViewExchange, AGamePlayedInTheWindowIsSavedAsItWasPlayed) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatFen(onBoard));
 }
 
+// The person is named by the name given for the internet game; none, blanks or the name
+// the set-up proposes for a side are no name.
+TEST_F(ViewExchange, ThePersonIsNamedWhereANameWasGiven) {
+  const struct {
+    QString given;
+    const char* written;
+  } cases[] = {{"Anna", "Anna"}, {"  Bob ", "Bob"}, {"", "?"}, {"   ", "?"}, {"WHITES", "?"}, {"NOIRS", "?"}};
+  ShownView v;
+  v.NewGame(kWhite);
+  for (const auto& c : cases) {
+    CExchangeCommands commands(v.m_view, v.m_commands.savedGames(), [&c] { return c.given; });
+    PdnGame read;
+    std::string error;
+    ASSERT_TRUE(ReadPdn(commands.GamePdn().toStdString(), read, error)) << error;
+    EXPECT_EQ(Tag(read, "White"), c.written) << c.given.toStdString();
+    EXPECT_EQ(Tag(read, "Black"), "Corvane level 3");
+  }
+}
+
 // A game that has ended is saved with its result.
 TEST_F(ViewExchange, AFinishedGameIsSavedWithItsResult) {
   ShownView v;
