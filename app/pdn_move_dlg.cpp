@@ -31,6 +31,7 @@ CPdnMoveDlg::CPdnMoveDlg(QWidget* parent, const GameRecord& game) : CDialog(pare
   layout->addWidget(m_moves);
   layout->addLayout(MakeOkCancelRow());
   ReserveWidth(*layout, 200);
+  m_moves->setMinimumHeight(DialogUnits(0, 160).height());
   connect(m_moves, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
 }
 
