@@ -23,8 +23,8 @@ namespace {
 // played, and few enough that a file of repeated moves cannot take gigabytes.
 constexpr std::size_t kMaxOpenedMoves = 10000;
 
-// A refused clipboard text is quoted up to this many characters.
-constexpr int kQuotedTextLength = 80;
+// A refused clipboard text, and the reason, are shown up to this many characters.
+constexpr int kShownLength = 80;
 
 QString FileProblemText(const FileError& error) {
   if (error.problem != FileProblem::TooLarge) return FileErrorText(error);
@@ -53,8 +53,11 @@ bool IsSideName(const QString& name) {
   return false;
 }
 
-QString Quoted(const QString& text) {
-  return text.size() <= kQuotedTextLength ? text : text.left(kQuotedTextLength) + QStringLiteral("...");
+// On one line, at most so long: the message's lines are its header, the reason and the
+// text, and the reason may quote the text.
+QString OneLine(const QString& line) {
+  const QString text = line.simplified();
+  return text.size() <= kShownLength ? text : text.left(kShownLength) + QStringLiteral("...");
 }
 
 }  // namespace
@@ -141,8 +144,8 @@ bool CExchangeCommands::PasteFenText(const QString& text) {
   std::string error;
   if (!ParseFen(fen.toStdString(), position, error)) {
     ShowMessage(m_view.window(),
-                Tr(g_txtPdnFen, kTxtInvalidFen) + QLatin1Char('\n') + QString::fromStdString(error) +
-                    QLatin1Char('\n') + Quoted(fen),
+                Tr(g_txtPdnFen, kTxtInvalidFen) + QLatin1Char('\n') + OneLine(QString::fromStdString(error)) +
+                    QLatin1Char('\n') + OneLine(fen),
                 MessageKind::Warning);
     return false;
   }

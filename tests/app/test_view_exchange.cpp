@@ -424,6 +424,7 @@ TEST_F(ViewExchange, ABadClipboardTextIsReportedAndTheGameGoesOn) {
       {French, "W:W51:B1", kTxtInvalidFen},
       {English, "W:W31-50:B1-20:Z", kTxtInvalidFen},
       {English, longText, kTxtInvalidFen},
+      {German, "W:W31\n-50", kTxtInvalidFen},  // quoted on one line
   };
   ShownView v;
   v.NewGame(kBlack);
@@ -440,7 +441,7 @@ TEST_F(ViewExchange, ABadClipboardTextIsReportedAndTheGameGoesOn) {
     if (c.message == kTxtInvalidFen) {
       ASSERT_EQ(lines.size(), 3);
       EXPECT_FALSE(lines[1].isEmpty());
-      EXPECT_TRUE(c.text.startsWith(lines[2].chopped(lines[2].endsWith("...") ? 3 : 0)));
+      EXPECT_TRUE(c.text.simplified().startsWith(lines[2].chopped(lines[2].endsWith("...") ? 3 : 0)));
       EXPECT_LE(lines[2].size(), 83);
     }
     EXPECT_EQ(Kept(v), before) << c.text.toStdString();
