@@ -55,6 +55,7 @@ void BuildOptionsMenu(QMenuBar& bar) {
   AddEntry(ancient, ID_SKIN_ANCIENT_DARK, "Sombre");
   AddEntry(menu, ID_SKIN_MARIZEL, "    Couleurs Marizel");
   AddEntry(menu, ID_SKIN_TESSALINE, "    Tessaline");
+  AddEntry(menu, ID_MOVE_LIST, "Liste des coups");
 }
 
 void BuildLanguageMenu(QMenuBar& bar) {

@@ -1,26 +1,30 @@
 #pragma once
 // The commands on the game the view shows, which come first in the chain of command
-// targets: the game's own, the saved games' and the internet game's, asked in that
-// order. The main window holds one around its view.
+// targets: the game's own, the saved games', the internet game's and the move list's,
+// asked in that order. The main window holds one around its view.
 
 #include "app/game_commands.h"
+#include "app/move_list_command.h"
 #include "app/saved_game_commands.h"
 #include "net/ui/internet_game_command.h"
 
 class CViewCommands : public CCmdTarget {
  public:
-  explicit CViewCommands(CCorvane1View& view) : m_game(view), m_savedGames(view), m_internet(view) {}
+  explicit CViewCommands(CCorvane1View& view)
+      : m_game(view), m_savedGames(view), m_internet(view), m_moveList(view) {}
 
   bool OnCmdMsg(int id, CCmdUI* pUI) override {
-    return OfferCommand({&m_game, &m_savedGames, &m_internet}, id, pUI);
+    return OfferCommand({&m_game, &m_savedGames, &m_internet, &m_moveList}, id, pUI);
   }
 
   CGameCommands& game() { return m_game; }
   CSavedGameCommands& savedGames() { return m_savedGames; }
   CInternetGameCommand& internet() { return m_internet; }
+  CMoveListCommand& moveList() { return m_moveList; }
 
  private:
   CGameCommands m_game;
   CSavedGameCommands m_savedGames;
   CInternetGameCommand m_internet;
+  CMoveListCommand m_moveList;
 };

@@ -35,6 +35,7 @@ constexpr int ID_SKIN_SIPAN = 32810;
 constexpr int ID_SKIN_YANG = 32811;
 constexpr int ID_SKIN_TESSALINE = 32812;
 constexpr int ID_SKIN_MARIZEL = 32813;
+constexpr int ID_MOVE_LIST = 32830;  // after the skins: shows or hides the move list
 
 // Language
 constexpr int ID_LANGUAGE_GERMAN = 32793;

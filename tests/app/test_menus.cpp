@@ -120,7 +120,7 @@ TEST_F(MainMenu, HoldsTheResourceEntriesAtTheirPositions) {
   for (int i = 0; i < titles.size(); ++i) EXPECT_EQ(bar().actions()[i]->text(), titles[i]);
   EXPECT_EQ(menu(0).actions().size(), 5);
   EXPECT_EQ(menu(1).actions().size(), 9);
-  EXPECT_EQ(menu(2).actions().size(), 15);
+  EXPECT_EQ(menu(2).actions().size(), 16);  // the move list after them
   for (const Entry& e : kResourceMenu) {
     QMenu& holder = e.menu == 11 ? tao() : e.menu == 12 ? ancient() : menu(e.menu);
     const QAction* action = EntryAt(holder, e.position);
