@@ -16,7 +16,7 @@ namespace {
 constexpr int kNumberColumn = 0;
 constexpr int kPlyRole = Qt::UserRole;  // on a move's cell: its index in the record
 constexpr int kGap = 8;                 // pixels between the list and what it stands beside
-constexpr int kOutsideWidth = 240;      // the list's width beside the main window
+constexpr int kListWidth = 250;         // enough for a number and two captures of three pieces
 constexpr QSize kSmallest(200, 150);
 constexpr int kTitleBarAllowance = 30;  // the desktop's title bar, above the window's own area
 
@@ -68,7 +68,11 @@ CMoveListDlg::CMoveListDlg(CCorvane1View& view) : QDialog(&view), m_view(view) {
   Refresh();
 }
 
-void CMoveListDlg::Relabel() { setWindowTitle(Tr(g_txtMoveList, 1)); }
+// The line on a board that looks back is written again in the new language too.
+void CMoveListDlg::Relabel() {
+  setWindowTitle(Tr(g_txtMoveList, 1));
+  if (m_view.lookingBackAt()) m_view.OnUpdate();
+}
 
 void CMoveListDlg::Refresh() {
   const GameRecord& record = m_view.flow().record();
@@ -111,6 +115,7 @@ void CMoveListDlg::Select(std::size_t ply) {
   const GameRecord& record = m_view.flow().record();
   m_at = std::min(ply, record.size());
   m_table->clearSelection();
+  m_table->setCurrentItem(nullptr);
   if (record.size() == 0) return;
   if (m_at == record.size() || m_at == 0) {
     m_table->scrollToItem(m_table->item(RowOf(record, m_at == 0 ? 0 : m_at - 1), kNumberColumn));
@@ -119,6 +124,11 @@ void CMoveListDlg::Select(std::size_t ply) {
   QTableWidgetItem* item = m_table->item(RowOf(record, m_at - 1), ColumnOf(record, m_at - 1));
   m_table->setCurrentItem(item);
   m_table->scrollToItem(item);
+}
+
+void CMoveListDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FollowView();
 }
 
 bool CMoveListDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -148,8 +158,8 @@ void CMoveListDlg::PlaceBesideBoard() {
   const QWidget* main = m_view.window();
   const QRect frame = main->frameGeometry();
   const QRect screen = main->screen()->availableGeometry();
-  if (frame.right() + kGap + kOutsideWidth <= screen.right()) {
-    resize(kOutsideWidth, std::max(m_view.height() * kBoardImageBox / kLogicalHeight, kSmallest.height()));
+  if (frame.right() + kGap + kListWidth <= screen.right()) {
+    resize(kListWidth, std::max(m_view.height() * kBoardImageBox / kLogicalHeight, kSmallest.height()));
     move(frame.right() + kGap, m_view.mapToGlobal(QPoint(0, 0)).y());
     return;
   }
@@ -157,7 +167,7 @@ void CMoveListDlg::PlaceBesideBoard() {
   const auto down = [this](int y) { return y * m_view.height() / kLogicalHeight; };
   const int left = kBoardImageCorner.x + kBoardImageBox + kGap;
   const int top = kBoardImageCorner.y + kGap;
-  resize(std::max(across(kLogicalWidth - left - kGap), kSmallest.width()),
+  resize(std::clamp(across(kLogicalWidth - left - kGap), kSmallest.width(), kListWidth),
          std::max(down(kMessageOrigin.y - top) - kGap - kTitleBarAllowance, kSmallest.height()));
   move(m_view.mapToGlobal(QPoint(across(left), down(top))));
 }

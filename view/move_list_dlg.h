@@ -20,7 +20,7 @@ class CMoveListDlg : public QDialog {
  public:
   explicit CMoveListDlg(CCorvane1View& view);
 
-  // The title in the current language.
+  // The title, and the line of a board that looks back, in the current language.
   void Relabel();
   // Beside the board: right of the main window where the screen has room, else over the
   // top of the picture's right-hand side, above the lines the game writes there.
@@ -32,6 +32,8 @@ class CMoveListDlg : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // A list laid out only now scrolls to where it is.
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The rows again from the record, at its end.

@@ -125,11 +125,17 @@ TEST(MoveList, ShowsTheMovesInNumberedPairsAndFollowsEveryChange) {
   ASSERT_GE(Rows(list).size(), 1);
   EXPECT_TRUE(Rows(list)[0].startsWith("1... ")) << Rows(list)[0].toStdString();
 
-  // A long game keeps the newest move in view.
-  for (int i = 0; i < 30 && !v.m_view.game().m_gameOver; ++i) PlayFirstMove(v);
-  const QTableWidget& table = *list.table();
-  const QRect last = table.visualItemRect(table.item(table.rowCount() - 1, 0));
-  EXPECT_TRUE(table.viewport()->rect().contains(last)) << "the last row is not shown";
+  // A long game keeps the newest move in view, also in a list first shown after it.
+  const auto lastRowShown = [](const CMoveListDlg& shown) {
+    const QTableWidget& table = *shown.table();
+    return table.viewport()->rect().contains(table.visualItemRect(table.item(table.rowCount() - 1, 0)));
+  };
+  for (int i = 0; i < 15 && !v.m_view.game().m_gameOver; ++i) PlayFirstMove(v);
+  EXPECT_TRUE(lastRowShown(list));
+  ShownView late;
+  late.NewGame(kWhite);
+  for (int i = 0; i < 20 && !late.m_view.game().m_gameOver; ++i) PlayFirstMove(late);
+  EXPECT_TRUE(lastRowShown(ShowList(late)));
 
   v.m_commands.OnCmdMsg(ID_MOVE_LIST, nullptr);
   EXPECT_FALSE(list.isVisible());
@@ -190,8 +196,8 @@ TEST(MoveList, LookingBackAndReturningLeavesTheGameIdentical) {
   EXPECT_EQ(v.m_view.flow().record().size(), 10u);
 }
 
-// While the computer thinks the list can be gone through, but the board stays live; the
-// computer's move brings the list back to the end.
+// While the computer thinks, or the remote player is to move, the list can be gone
+// through but the board stays live; the computer's move brings the list back to the end.
 TEST(MoveList, DuringTheComputersTurnTheBoardStaysLive) {
   ShownView v;
   std::atomic<bool> release = false;
@@ -222,6 +228,15 @@ TEST(MoveList, DuringTheComputersTurnTheBoardStaysLive) {
   EXPECT_EQ(v.m_view.flow().record().size(), 6u);
   EXPECT_EQ(list.at(), 6u);
   EXPECT_TRUE(v.m_view.MayLookBack());
+  EXPECT_TRUE(v.m_view.LookBack(2));
+  v.m_view.ReturnToPresent();
+
+  // In an internet game the remote player moves when it likes: not while it is to move.
+  GameState& game = ViewTestAccess::Game(v.m_view);
+  game.m_gameMode = 2;
+  game.m_sideToMove = game.m_computerColour;
+  EXPECT_FALSE(v.m_view.LookBack(2));
+  game.m_gameOver = true;
   EXPECT_TRUE(v.m_view.LookBack(2));
 }
 
