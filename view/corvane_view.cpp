@@ -213,13 +213,14 @@ void CCorvane1View::paintEvent(QPaintEvent* event) {
 void CCorvane1View::resizeEvent(QResizeEvent* /*event*/) { RequestTurnStep(); }
 
 // While looking back the board takes no input: a click brings the present back and is
-// spent on that.
+// spent on that, its release included.
 void CCorvane1View::mouseMoveEvent(QMouseEvent* event) {
   if (!m_lookingBack) m_flow.OnMouseMove(PixelOf(*event), {width(), height()});
 }
 
 void CCorvane1View::mousePressEvent(QMouseEvent* event) {
-  if (m_lookingBack)
+  m_pressReturned = m_lookingBack.has_value();
+  if (m_pressReturned)
     ReturnToPresent();
   else if (event->button() == Qt::LeftButton)
     m_flow.OnLButtonDown(PixelOf(*event), {width(), height()});
@@ -228,5 +229,6 @@ void CCorvane1View::mousePressEvent(QMouseEvent* event) {
 }
 
 void CCorvane1View::mouseReleaseEvent(QMouseEvent* event) {
+  if (std::exchange(m_pressReturned, false)) return;
   if (event->button() == Qt::RightButton) m_flow.OnRButtonUp();
 }

@@ -186,4 +186,5 @@ class CCorvane1View : public QWidget {
   bool m_stepAgain = false;
   std::vector<std::function<void()>> m_postponed;
   std::optional<std::size_t> m_lookingBack;
+  bool m_pressReturned = false;  // the button down came back from looking back
 };
