@@ -18,7 +18,8 @@ constexpr int kPlyRole = Qt::UserRole;  // on a move's cell: its index in the re
 constexpr int kGap = 8;                 // pixels between the list and what it stands beside
 constexpr int kListWidth = 250;         // enough for a number and two captures of three pieces
 constexpr QSize kSmallest(200, 150);
-constexpr int kTitleBarAllowance = 30;  // the desktop's title bar, above the window's own area
+constexpr std::size_t kPageOfMoves = 20;  // what Page Up and Page Down step over
+constexpr int kTitleBarAllowance = 30;    // the desktop's title bar, above the window's own area
 
 QTableWidgetItem* FixedItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -148,6 +149,12 @@ bool CMoveListDlg::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Right:
     case Qt::Key_Down:
       GoTo(m_at + 1);
+      return true;
+    case Qt::Key_PageUp:
+      GoTo(m_at - std::min(m_at, kPageOfMoves));
+      return true;
+    case Qt::Key_PageDown:
+      GoTo(m_at + kPageOfMoves);
       return true;
     default:
       return QDialog::eventFilter(watched, event);

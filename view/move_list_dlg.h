@@ -5,7 +5,8 @@
 // marked, and the list keeps to its end as the game goes on.
 //
 // A click on a move, or Home, Left, Right and End while the list has the focus, asks the
-// view to show that position (End: the present). While the view refuses (the computer or
+// view to show that position (End: the present); Up and Down step like Left and Right,
+// Page Up and Page Down by twenty moves. While the view refuses (the computer or
 // the remote player is to move) the list still goes through the moves, and the board
 // stays live.
 

@@ -169,6 +169,8 @@ TEST(MoveList, LookingBackAndReturningLeavesTheGameIdentical) {
     QTest::keyClick(list.table(), key);
     EXPECT_EQ(v.m_view.lookingBackAt(), std::optional<std::size_t>(expected)) << key;
   }
+  QTest::keyClick(list.table(), Qt::Key_PageDown);  // twenty moves on: past the present
+  EXPECT_FALSE(v.m_view.lookingBackAt().has_value());
   QTest::keyClick(list.table(), Qt::Key_Home);
   v.Settle();
   ShownView opening;  // the start, drawn as a new game draws it: no piece taken yet
