@@ -61,6 +61,7 @@ void BuildOptionsMenu(QMenuBar& bar) {
   AddEntry(ancient, ID_SKIN_ANCIENT_DARK, "Sombre");
   AddEntry(menu, ID_SKIN_MARIZEL, "    Couleurs Marizel");
   AddEntry(menu, ID_SKIN_TESSALINE, "    Tessaline");
+  AddEntry(menu, ID_MOVE_LIST, "Liste des coups");
   AddEntry(menu, ID_SQUARE_NUMBERS, "Numéros des cases");
 }
 

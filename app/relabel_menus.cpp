@@ -9,6 +9,7 @@
 #include "uibase/command_ids.h"
 #include "uibase/texts_pdn_fen.h"
 #include "uibase/toolkit_translation.h"
+#include "view/move_list_dlg.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ void RelabelOptionsMenu(QMenu* options) {
   if (options == nullptr) return;
   RelabelEntries(SubMenuAt(*options, 12), {{0, ID_SKIN_ANCIENT_LIGHT, g_txtOptionsMenu[7]},
                                            {1, ID_SKIN_ANCIENT_DARK, g_txtOptionsMenu[8]}});
-  RelabelEntries(options, {{13, ID_SKIN_MARIZEL, g_txtOptionsMenu[10]}});
+  RelabelEntries(options,
+                 {{13, ID_SKIN_MARIZEL, g_txtOptionsMenu[10]}, {15, ID_MOVE_LIST, g_txtMoveList[0]}});
   RelabelById(options, {{ID_SQUARE_NUMBERS, kTxtSquareNumbersEntry}});
 }
 
@@ -94,5 +96,8 @@ void RelabelMenuBar(QMenuBar& bar) {
 void RelabelMenus(Language lang) {
   g_language = lang;
   UseToolkitTranslation(lang);
-  if (CMainFrame* frame = MainFrame()) RelabelMenuBar(*frame->menuBar());
+  CMainFrame* frame = MainFrame();
+  if (frame == nullptr) return;
+  RelabelMenuBar(*frame->menuBar());
+  for (CMoveListDlg* list : frame->findChildren<CMoveListDlg*>()) list->Relabel();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The commands on the game the view shows, which come first in the chain of command
-// targets: the game's own, the saved games', the internet game's and those that
-// exchange games and positions with other programs, asked in that order. The main
-// window holds one around its view.
+// targets: the game's own, the saved games', the internet game's, the move list's and
+// those that exchange games and positions with other programs, asked in that order. The
+// main window holds one around its view.
 
 #include "app/exchange_commands.h"
 #include "app/game_commands.h"
+#include "app/move_list_command.h"
 #include "app/saved_game_commands.h"
 #include "net/ui/internet_game.h"
 #include "net/ui/internet_game_command.h"
@@ -16,15 +17,17 @@ class CViewCommands : public CCmdTarget {
       : m_game(view),
         m_savedGames(view),
         m_internet(view),
+        m_moveList(view),
         m_exchange(view, m_savedGames, [this] { return PersonName(); }) {}
 
   bool OnCmdMsg(int id, CCmdUI* pUI) override {
-    return OfferCommand({&m_game, &m_savedGames, &m_internet, &m_exchange}, id, pUI);
+    return OfferCommand({&m_game, &m_savedGames, &m_internet, &m_moveList, &m_exchange}, id, pUI);
   }
 
   CGameCommands& game() { return m_game; }
   CSavedGameCommands& savedGames() { return m_savedGames; }
   CInternetGameCommand& internet() { return m_internet; }
+  CMoveListCommand& moveList() { return m_moveList; }
   CExchangeCommands& exchange() { return m_exchange; }
 
  private:
@@ -37,5 +40,6 @@ class CViewCommands : public CCmdTarget {
   CGameCommands m_game;
   CSavedGameCommands m_savedGames;
   CInternetGameCommand m_internet;
+  CMoveListCommand m_moveList;
   CExchangeCommands m_exchange;
 };

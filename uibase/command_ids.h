@@ -41,6 +41,7 @@ constexpr int ID_SKIN_SIPAN = 32810;
 constexpr int ID_SKIN_YANG = 32811;
 constexpr int ID_SKIN_TESSALINE = 32812;
 constexpr int ID_SKIN_MARIZEL = 32813;
+constexpr int ID_MOVE_LIST = 32830;       // after the skins: shows or hides the move list
 constexpr int ID_SQUARE_NUMBERS = 32845;  // appended at the end of Options
 
 // Language

@@ -48,6 +48,7 @@ extern LocalisedTable<1> g_txtVersion;         // About box version line
 extern LocalisedTable<1> g_txtRulesTitle;      // rules dialog title
 extern LocalisedTable<35> g_txtRules;          // the rules text, piece by piece
 extern const LocalisedTable<2> g_txtGameOver;  // a finished game on the board (texts_game_flow.cpp)
+extern const LocalisedTable<3> g_txtMoveList;  // the move list and looking back (texts_move_list.cpp)
 
 // Why a file was refused, item n for FileProblem n; the question before a game is loaded
 // in an internet game, then Yes and No (both in texts_files.cpp).

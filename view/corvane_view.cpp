@@ -61,6 +61,7 @@ CCorvane1View::CCorvane1View(QWidget* parent, ViewServices services)
   m_cursors.SetCursor(CursorId::Arrow);
   m_progressTimer.setInterval(kProgressIntervalMs);
   connect(&m_progressTimer, &QTimer::timeout, this, [this] { ShowSearchProgress(); });
+  m_flow.SetRecordListener([this] { OnRecordChanged(); });
 }
 
 CCorvane1View::~CCorvane1View() { CancelSearch(); }
@@ -136,6 +137,10 @@ void CCorvane1View::OnDraw() {
     return;
   }
   if (m_search.Running()) return;  // its reply finishes the turn
+  if (m_lookingBack) {
+    DrawLookingBack();
+    return;
+  }
   RunTurnPart([this] {
     if (!m_memDC.exists()) CreateImage();
     m_memDC.DrawBoardPicture();
@@ -214,17 +219,23 @@ void CCorvane1View::paintEvent(QPaintEvent* event) {
 
 void CCorvane1View::resizeEvent(QResizeEvent* /*event*/) { RequestTurnStep(); }
 
+// While looking back the board takes no input: a click brings the present back and is
+// spent on that, its release included.
 void CCorvane1View::mouseMoveEvent(QMouseEvent* event) {
-  m_flow.OnMouseMove(PixelOf(*event), {width(), height()});
+  if (!m_lookingBack) m_flow.OnMouseMove(PixelOf(*event), {width(), height()});
 }
 
 void CCorvane1View::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton)
+  m_pressReturned = m_lookingBack.has_value();
+  if (m_pressReturned)
+    ReturnToPresent();
+  else if (event->button() == Qt::LeftButton)
     m_flow.OnLButtonDown(PixelOf(*event), {width(), height()});
   else if (event->button() == Qt::RightButton)
     m_flow.OnRButtonDown();
 }
 
 void CCorvane1View::mouseReleaseEvent(QMouseEvent* event) {
+  if (std::exchange(m_pressReturned, false)) return;
   if (event->button() == Qt::RightButton) m_flow.OnRButtonUp();
 }

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -89,6 +90,18 @@ class CCorvane1View : public QWidget {
   // The document's repaint request.
   void OnUpdate() { RequestTurnStep(); }
 
+  // Looking back through the game (view/looking_back.cpp): the board shows, read-only,
+  // the position after the record's first `ply` moves with a line that says so, until
+  // the present comes back (ReturnToPresent, a click on the board, any change of the
+  // record). Nothing of the game changes meanwhile, and no turn step runs. Refused while
+  // the game does not wait for the person (a turn under way, the computer's move due,
+  // the remote player to move): the board stays live. At the record's size: the present.
+  bool LookBack(std::size_t ply);
+  void ReturnToPresent();
+  bool MayLookBack() const;
+  // The moves shown while looking back; none at the present.
+  std::optional<std::size_t> lookingBackAt() const { return m_lookingBack; }
+
   const GameFlow& flow() const { return m_flow; }
   // The computer's search is under way on its worker thread.
   bool ComputerThinking() const { return m_search.Running(); }
@@ -110,6 +123,12 @@ class CCorvane1View : public QWidget {
   const CSkin& skinImages() const { return m_skinImages; }
   CursorId currentCursor() const { return m_cursors.current(); }
 
+ signals:
+  // The record has changed: a move, a take-back, a new or loaded game.
+  void recordChanged();
+  // Looking back has begun, moved or ended.
+  void lookingBackChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -126,6 +145,8 @@ class CCorvane1View : public QWidget {
   // A new off-screen image in the current skin, and the menus in the current language.
   void CreateImage();
   void LoadSkin();
+  // The current skin's background in place of everything the off-screen image holds.
+  void LoadSkinBackground();
   void LoadAncientSkin(int skin);
   void StartSearch();
   void OnReply(ComputerReply reply);
@@ -135,6 +156,9 @@ class CCorvane1View : public QWidget {
   // step or a replacement of the game meanwhile waits until it is done.
   void RunTurnPart(const std::function<void()>& part);
   void RunPostponed();
+  void OnRecordChanged();
+  // The earlier position and the line about it, in place of the turn step.
+  void DrawLookingBack();
 
   GameState m_game;
   DisplayOptions m_options;
@@ -165,4 +189,6 @@ class CCorvane1View : public QWidget {
   bool m_inTurnStep = false;
   bool m_stepAgain = false;
   std::vector<std::function<void()>> m_postponed;
+  std::optional<std::size_t> m_lookingBack;
+  bool m_pressReturned = false;  // the button down came back from looking back
 };

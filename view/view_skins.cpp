@@ -6,13 +6,17 @@
 
 void CCorvane1View::LoadSkin() {
   if (m_skin < 0 || m_skin >= kSkinCount) return;
-  m_memDC.LoadBackground(ResourcesOfSkin(m_skin).background);
+  LoadSkinBackground();
   if (IsAncientSkin(m_skin)) {
     m_skinImages.LoadAncientShared();
     m_skinImages.LoadAncientVariant(m_skin);
   } else {
     m_skinImages.LoadImages(m_skin);
   }
+}
+
+void CCorvane1View::LoadSkinBackground() {
+  if (m_skin >= 0 && m_skin < kSkinCount) m_memDC.LoadBackground(ResourcesOfSkin(m_skin).background);
 }
 
 // Without an off-screen image the next turn step loads the skin with the new image.

@@ -62,9 +62,14 @@ void PaintHintMarks(QPainter& painter, const std::vector<Point>& centres) {
   painter.drawPolyline(Polyline(centres));
 }
 
-// Black text with a pale halo, so that it reads on the dark backgrounds as on the light.
-void PaintTextLine(QPainter& painter, QFont font, Point topLeft, const std::string& text) {
+QFont TextFont(QFont font) {
   font.setPixelSize(kTextPixelSize);
+  return font;
+}
+
+// Black text with a pale halo, so that it reads on the dark backgrounds as on the light.
+void PaintTextLine(QPainter& painter, const QFont& widgetFont, Point topLeft, const std::string& text) {
+  const QFont font = TextFont(widgetFont);
   QPainterPath path;
   path.addText(QPointF(topLeft.x, topLeft.y + QFontMetricsF(font).ascent()), font,
                QString::fromStdString(text));
@@ -113,6 +118,23 @@ void BoardWindowLayer::DrawMoveHints(const std::vector<std::vector<Point>>& move
 void BoardWindowLayer::DrawTextLine(Point topLeft, const std::string& text) {
   Add(TextLine{topLeft, text},
       QRectF(topLeft.x, topLeft.y, kLogicalWidth - topLeft.x, 2 * kMessageLineHeight));
+}
+
+std::vector<std::string> BoardWindowLayer::Wrapped(const std::string& text, double width) const {
+  const QFontMetricsF metrics(TextFont(m_widget.font()));
+  std::vector<std::string> lines;
+  QString line;
+  for (const QString& word : QString::fromStdString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      lines.push_back(line.toStdString());
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) lines.push_back(line.toStdString());
+  return lines;
 }
 
 void BoardWindowLayer::SetProgress(std::optional<double> share) {

@@ -37,6 +37,10 @@ class BoardWindowLayer : public BoardWindow {
   void DrawTextLine(Point topLeft, const std::string& text) override;
   void RequestRepaint() override { m_requestRepaint(); }
 
+  // The text cut at its spaces into lines that each fit the logical width, as
+  // DrawTextLine writes them; a word longer than the width has a line of its own.
+  std::vector<std::string> Wrapped(const std::string& text, double width) const;
+
   // The share of the computer's search done, drawn until the next showing; none wipes it.
   void SetProgress(std::optional<double> share);
 

@@ -104,7 +104,8 @@ const Entry kResourceMenu[] = {
     {2, 12, kDropDown, "    Ancien"},
     {2, 13, ID_SKIN_MARIZEL, "    Couleurs Marizel"},
     {2, 14, ID_SKIN_TESSALINE, "    Tessaline"},
-    {2, 15, ID_SQUARE_NUMBERS, "Numéros des cases"},
+    {2, 15, ID_MOVE_LIST, "Liste des coups"},
+    {2, 16, ID_SQUARE_NUMBERS, "Numéros des cases"},
     {11, 0, ID_SKIN_YIN, "Yin"},
     {11, 1, ID_SKIN_YANG, "Yang"},
     {12, 0, ID_SKIN_ANCIENT_LIGHT, "Clair"},
@@ -128,7 +129,7 @@ TEST_F(MainMenu, HoldsTheResourceEntriesAtTheirPositions) {
   for (int i = 0; i < titles.size(); ++i) EXPECT_EQ(bar().actions()[i]->text(), titles[i]);
   EXPECT_EQ(menu(0).actions().size(), 11);
   EXPECT_EQ(menu(1).actions().size(), 9);
-  EXPECT_EQ(menu(2).actions().size(), 16);
+  EXPECT_EQ(menu(2).actions().size(), 17);  // the move list and the square numbers after them
   for (const Entry& e : kResourceMenu) {
     QMenu& holder = e.menu == 11 ? tao() : e.menu == 12 ? ancient() : menu(e.menu);
     const QAction* action = EntryAt(holder, e.position);
@@ -168,7 +169,8 @@ TEST_F(MainMenu, RelabellingWritesTheLanguagesLabelsAndKeepsTheIdentifiers) {
         {&entry(0, 8), Tr(g_txtPdnFen, kTxtCopyFenEntry)},
         {&entry(0, 9), Tr(g_txtPdnFen, kTxtPasteFenEntry)},
         {&entry(0, 10), Tr(g_txtPdnFen, kTxtCopyPdnEntry)},
-        {&entry(2, 15), Tr(g_txtPdnFen, kTxtSquareNumbersEntry)},
+        {&entry(2, 15), Tr(g_txtMoveList, 0)},
+        {&entry(2, 16), Tr(g_txtPdnFen, kTxtSquareNumbersEntry)},
         {&entry(1, 1), Tr(g_txtLevelMenu, 0)},
         {&entry(1, 6), Tr(g_txtLevelMenu, 5)},
         {&entry(1, 8), Tr(g_txtLevelMenu, 6)},
@@ -224,7 +226,8 @@ TEST_F(MainMenu, StatesInAGameAgainstTheComputer) {
   EXPECT_TRUE(Enabled(menu(0), 4));                   // Quit
   for (int position = 6; position <= 10; ++position)  // PDN and FEN
     EXPECT_TRUE(Enabled(menu(0), position)) << position;
-  EXPECT_EQ(EnabledChecked(menu(2), 15), std::make_pair(true, false));  // square numbers, off
+  EXPECT_EQ(EnabledChecked(menu(2), 15), std::make_pair(true, false));  // move list, hidden
+  EXPECT_EQ(EnabledChecked(menu(2), 16), std::make_pair(true, false));  // square numbers, off
   for (int position = 1; position <= 6; ++position)  // the levels: only the current one checked
     EXPECT_EQ(EnabledChecked(menu(1), position), std::make_pair(true, position == 2));
   EXPECT_EQ(EnabledChecked(menu(1), 8), std::make_pair(true, false));  // Difficulty settings
@@ -276,7 +279,8 @@ TEST_F(MainMenu, TheSkinDropDownsAreGreyedWithTheSkinsWhileTheComputerThinks) {
   view().SetHumanColour(kBlack);  // the computer opens
   view().ResetGame(1);
   ASSERT_TRUE(WaitUntil([&] { return view().ComputerThinking(); }, 5000));
-  for (int position : {7, 8, 9, 10, 11, 12, 13, 14, 15}) EXPECT_FALSE(Enabled(menu(2), position)) << position;
+  for (int position : {7, 8, 9, 10, 11, 12, 13, 14, 16}) EXPECT_FALSE(Enabled(menu(2), position)) << position;
+  EXPECT_TRUE(Enabled(menu(2), 15));  // the move list stays open to a look
   for (int position = 6; position <= 10; ++position) EXPECT_FALSE(Enabled(menu(0), position)) << position;
   EXPECT_FALSE(Enabled(tao(), 0));
   EXPECT_FALSE(Enabled(ancient(), 1));
@@ -321,9 +325,9 @@ TEST_F(MainMenu, TogglesSkinsAndLanguagesChangeTheirFieldsOnly) {
   entry(2, 2).trigger();
   EXPECT_TRUE(view().options().m_soundOn);
   EXPECT_TRUE(Checked(menu(2), 2));
-  entry(2, 15).trigger();
+  entry(2, 16).trigger();
   EXPECT_TRUE(view().options().m_squareNumbersOn);
-  EXPECT_TRUE(Checked(menu(2), 15));
+  EXPECT_TRUE(Checked(menu(2), 16));
 
   const struct {
     QAction* action;
