@@ -80,7 +80,7 @@ class TurnController {
   int messageCount() const { return m_messageCount; }
 
  private:
-  enum class Ending { ComputerBeaten, HumanBeaten, NetLocalLost, NetLocalWon };
+  enum class Ending { ComputerBeaten, HumanBeaten, NetLocalLost, NetLocalWon, NetUndecided };
 
   void PlayRemoteMove(const Path& move);
   Status HandOver();
@@ -88,6 +88,7 @@ class TurnController {
   Status BeginComputerTurn();
   bool PlayComputerMove(PathList rootMoves, std::size_t chosen);
   void FinishTurn();
+  void TakeRemoteEnd();
   void EndGame(Ending ending);
   void ShowGameOver();
   void AddMessage(const std::string& line);

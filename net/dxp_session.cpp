@@ -73,6 +73,10 @@ void DxpSession::PlayOurMove(const Path& move, int seconds) {
 
 void DxpSession::SendChat(const std::string& text) { Send(DxpChat{text}); }
 
+void DxpSession::Abandon(const std::string& why) {
+  if (m_state == State::kPlaying) EndGame(DxpEndReason::kNone, why);
+}
+
 void DxpSession::Handle(const DxpGameRequest& m) {
   if (m_role != Role::kFollower) return m_listener.Refused("a GAMEREQ, which only the initiator sends");
   const auto answer = [this](DxpAcceptance code) { Send(DxpGameAccept{m_ourName, code}); };

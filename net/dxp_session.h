@@ -72,6 +72,12 @@ class DxpSession {
   // On our turn, one of the legal moves of the position, and the seconds it took.
   void PlayOurMove(const Path& move, int seconds);
   void SendChat(const std::string& text);
+  // From now on our GAMEENDs say that no next game is wanted (the initiator's Request
+  // says it for the game it asks for).
+  void WantNoNextGame() { m_weStop = true; }
+  // Ends the game under way, unfinished, whoever is to move: the board it was played on
+  // has gone.
+  void Abandon(const std::string& why);
 
  private:
   void Handle(const DxpGameRequest& m);

@@ -51,12 +51,19 @@ TestHost::TestHost() {
   window.resize(800, 520);
 }
 
-void TestHost::BeginInternetGame(char humanColour, RemotePlayer& remote) {
+void TestHost::BeginInternetGame(char humanColour, RemotePlayer& remote, const StandardPosition& start) {
   ++beginnings;
   game.m_humanColour = humanColour;
   flow.SetRemote(&remote);
   flow.ResetGame(2);
+  PlaceStandardPosition(game, start);
   Repaint();
+}
+
+void TestHost::EndRemoteGame() {
+  ++endings;
+  flow.SetRemote(nullptr);
+  game.m_gameMode = 1;
 }
 
 void TestHost::RequestTurnStep() {

@@ -24,7 +24,8 @@ class TestHost : public InternetGameHost {
   QWidget* ChatOwner() override { return &window; }
   const GameState& Game() const override { return game; }
   bool CanBeginInternetGame() const override { return free; }
-  void BeginInternetGame(char humanColour, RemotePlayer& remote) override;
+  void BeginInternetGame(char humanColour, RemotePlayer& remote, const StandardPosition& start) override;
+  void EndRemoteGame() override;
   void RequestTurnStep() override;
 
   // The repaint: the position drawn, then the turn step.
@@ -39,6 +40,7 @@ class TestHost : public InternetGameHost {
   GameFlow flow{game, options, world.seams()};
   bool free = true;  // no modal window, no turn under way
   int beginnings = 0;
+  int endings = 0;
 };
 
 // The other program as a test writes it, byte by byte, on a plain TCP socket.

@@ -1,0 +1,30 @@
+#pragma once
+// Where the chat input's lines go: the protocol that carries them to the other player.
+// The own log shows a line as the other player will read it, cut to what the protocol
+// carries.
+
+#include <QString>
+
+class CNetLink;
+
+class ChatOutlet {
+ public:
+  virtual ~ChatOutlet() = default;
+  // The line as the other player will read it.
+  virtual QString AsRead(const QString& line) const = 0;
+  // Sends the line; false when there is no connection to send it on.
+  virtual bool Send(const QString& line) = 0;
+};
+
+// The internet game's: text records on the link, in the characters of the wire.
+class RecordChatOutlet : public ChatOutlet {
+ public:
+  // The connection the lines leave on; none until the link has a socket.
+  void SetLink(CNetLink* link) { m_pLink = link; }
+
+  QString AsRead(const QString& line) const override;
+  bool Send(const QString& line) override;
+
+ private:
+  CNetLink* m_pLink = nullptr;
+};
