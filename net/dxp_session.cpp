@@ -144,6 +144,7 @@ void DxpSession::Handle(const DxpGameEnd& m) {
 void DxpSession::Handle(const DxpChat& m) { m_listener.ChatReceived(m.text); }
 
 void DxpSession::Handle(const DxpBackRequest& m) {
+  if (!m_takeBacks) return Send(DxpBackAccept{DxpBackAnswer::kNotSupported});
   if (m_state != State::kPlaying || !m_game.GoBackTo(m.moveNumber, m.colour)) {
     m_listener.Refused("a BACKREQ to move " + std::to_string(m.moveNumber) + " with " + ColourName(m.colour) +
                        " to move, where the game has not been");

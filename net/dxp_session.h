@@ -75,6 +75,9 @@ class DxpSession {
   // From now on our GAMEENDs say that no next game is wanted (the initiator's Request
   // says it for the game it asks for).
   void WantNoNextGame() { m_weStop = true; }
+  // From now on a BACKREQ is answered "not supported" (a driver whose board takes no
+  // moves back).
+  void RefuseTakeBacks() { m_takeBacks = false; }
   // Ends the game under way, unfinished, whoever is to move: the board it was played on
   // has gone.
   void Abandon(const std::string& why);
@@ -104,4 +107,5 @@ class DxpSession {
   int m_games = 0;
   bool m_weStop = false;     // our GAMEENDs say that no next game is wanted
   bool m_peerStops = false;  // the peer's said so
+  bool m_takeBacks = true;
 };

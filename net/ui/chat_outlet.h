@@ -6,6 +6,7 @@
 #include <QString>
 
 class CNetLink;
+class DxpSession;
 
 class ChatOutlet {
  public:
@@ -27,4 +28,18 @@ class RecordChatOutlet : public ChatOutlet {
 
  private:
   CNetLink* m_pLink = nullptr;
+};
+
+// A DXP game's: CHAT messages through the session, on one line of printable ASCII.
+class DxpChatOutlet : public ChatOutlet {
+ public:
+  explicit DxpChatOutlet(DxpSession& session) : m_session(session) {}
+  void SetConnected(bool connected) { m_connected = connected; }
+
+  QString AsRead(const QString& line) const override;
+  bool Send(const QString& line) override;
+
+ private:
+  DxpSession& m_session;
+  bool m_connected = false;
 };
