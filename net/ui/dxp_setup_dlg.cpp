@@ -1,7 +1,6 @@
 #include "net/ui/dxp_setup_dlg.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,9 +14,9 @@
 
 #include "net/ipv4.h"
 #include "net/ui/dxp_texts.h"
+#include "net/ui/help_box.h"
 #include "net/ui/net_texts.h"
 #include "uibase/localised_texts.h"
-#include "uibase/message_box.h"
 
 namespace {
 
@@ -94,15 +93,7 @@ void CDxpSetupDlg::OnInitDialog() {
   m_nameBox->setText(m_name);
   (m_colour == kBlack ? m_blackButton : m_whiteButton)->setChecked(true);
   ChooseRole(m_initiator);
-  // The help's lines are laid out by hand: the box shows each on one line.
-  const QString help = Tr(g_txtDxpDlg, kHelp);
-  m_helpBox->setPlainText(help);
-  const QFontMetrics metrics(m_helpBox->font());
-  int widest = 0;
-  const QStringList lines = help.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  m_helpBox->setFixedSize(widest + 4 * metrics.averageCharWidth(),
-                          (static_cast<int>(lines.size()) + 1) * metrics.lineSpacing());
+  ShowHelpLines(*m_helpBox, Tr(g_txtDxpDlg, kHelp), DialogUnits(209, 40));
 }
 
 void CDxpSetupDlg::SetLabels() {
@@ -132,25 +123,19 @@ void CDxpSetupDlg::accept() {
   bool isNumber = false;
   const unsigned int port = m_portBox->text().toUInt(&isNumber);
   if (!isNumber || port < DxpSettings::kMinPort || port > DxpSettings::kMaxPort)
-    return Refuse(m_portBox, DxpPortRangeMessage());
+    return RefuseField(m_portBox, DxpPortRangeMessage());
   const QString address = m_addressBox->text().trimmed();
   if (address.size() > DxpSettings::kMaxAddressLength)
-    return Refuse(m_addressBox, TooManyCharactersMessage(DxpSettings::kMaxAddressLength));
+    return RefuseField(m_addressBox, TooManyCharactersMessage(DxpSettings::kMaxAddressLength));
   if (m_initiator && !IsIpv4Address(address.toStdString()))
-    return Refuse(m_addressBox, NotAnIpv4AddressMessage(address));
+    return RefuseField(m_addressBox, NotAnIpv4AddressMessage(address));
   if (m_nameBox->text().size() > DxpSettings::kMaxNameLength)
-    return Refuse(m_nameBox, TooManyCharactersMessage(DxpSettings::kMaxNameLength));
+    return RefuseField(m_nameBox, TooManyCharactersMessage(DxpSettings::kMaxNameLength));
   m_port = port;
   m_address = address;
   m_name = m_nameBox->text();
   m_colour = m_blackButton->isChecked() ? kBlack : kWhite;
   CDialog::accept();
-}
-
-void CDxpSetupDlg::Refuse(QLineEdit* box, const QString& message) {
-  ShowMessage(this, message, MessageKind::Warning);
-  box->setFocus();
-  box->selectAll();
 }
 
 DxpSettings CDxpSetupDlg::Settings() const {

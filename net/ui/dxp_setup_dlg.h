@@ -51,7 +51,6 @@ class CDxpSetupDlg : public CDialog {
   void BuildControls();
   void SetLabels();
   void ChooseRole(bool initiator);
-  void Refuse(QLineEdit* box, const QString& message);
 
   QRadioButton* m_initiatorButton = nullptr;
   QRadioButton* m_followerButton = nullptr;
