@@ -129,6 +129,19 @@ std::string RawPeer::Receive(std::size_t count) {
   return bytes;
 }
 
+std::string RawPeer::ReceiveWaiting(bool& ended) {
+  std::string bytes;
+  char buffer[2048];
+  pollfd readable{m_socket, POLLIN, 0};
+  while (::poll(&readable, 1, 0) == 1) {
+    const ssize_t got = ::recv(m_socket, buffer, sizeof buffer, 0);
+    ended = got <= 0;
+    if (ended) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
+}
+
 void RawPeer::Close() {
   if (m_socket >= 0) ::close(m_socket);
   m_socket = -1;

@@ -62,6 +62,9 @@ class RawPeer {
   void Send(const std::string& bytes);
   // Receives exactly `count` bytes, or fewer if the connection ends or the wait is long.
   std::string Receive(std::size_t count);
+  // The bytes that have arrived, without waiting; `ended` tells whether the other side
+  // has closed the connection.
+  std::string ReceiveWaiting(bool& ended);
   void Close();
 
  private:
