@@ -126,7 +126,7 @@ void CDxpGame::LinkLost() {
   if (m_lostReported) return;
   m_lostReported = true;
   SetConnected(false);
-  if (m_finished) return;  // the game is over: the other program may go
+  if (m_finished || m_endGiven) return;  // the game is over: the other program may go
   m_chat.log->Append(Tr(g_txtNetMessages, m_settings.initiator ? kFollowerOffline : kInitiatorOffline),
                      LogView::Beginning);
   if (!m_begun) {

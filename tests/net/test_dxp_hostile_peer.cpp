@@ -131,6 +131,7 @@ TEST(DxpHostilePeer, WhatIsNotTheProtocolsIsRefusedAndTheGameGoesOn) {
   EXPECT_EQ(g.window.Position(), replied);
   EXPECT_EQ(g.Refusals(), refused + 1);
   EXPECT_TRUE(g.log().contains("*** The game ended without a result ***"));
+  EXPECT_TRUE(g.window.shown.m_world.Only({"sound-async VICTOIRE", "sound-async DEFAITE"}).empty());
 
   // The peer's GAMEEND closes the connection; the finished game stays on the board.
   g.peer.SendMessage("E00");

@@ -8,6 +8,8 @@
 
 #include "cli_process.h"
 #include "dxp_window_support.h"
+#include "engine/position.h"
+#include "engine/square_numbers.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net_test_support.h"
 #include "qt_test_support.h"
@@ -69,4 +71,52 @@ TEST(DxpWindow, ThePersonPlaysCorvaneCliMovesEachWayWithCaptures) {
   EXPECT_TRUE(window.dxp()->chatLog().m_log.contains("SERVER OFFLINE"));
   EXPECT_TRUE(window.Enabled(ID_DXP_GAME));
   EXPECT_TRUE(window.Enabled(ID_NEW_GAME));
+}
+
+// The window follows corvane-cli's request: the colour and the position it is given,
+// with black to move, to the end of the game. Our GAMEEND wants no next game, and the
+// program ends its match there.
+TEST(DxpWindow, TheWindowFollowsAProgramsRequestToTheEndOfTheGame) {
+  DxpView window;
+  const int port = FreePort();
+  DxpSettings settings;
+  settings.initiator = false;
+  settings.port = port;
+  window.command().StartDxpGame(settings);
+  ASSERT_NE(window.dxp(), nullptr);
+  CliProcess initiator({"dxp", "--connect", "127.0.0.1:" + std::to_string(port), "--colour", "W", "--fen",
+                        "B:W27,28,32,33:B17", "--games", "2", "--level", "1"});
+  ASSERT_TRUE(WaitUntil([&] { return window.dxp()->begun(); }));
+  StandardPosition start;
+  start.board = EmptyBoard();
+  for (const auto& [number, code] :
+       {std::pair{27, kWhiteMan}, {28, kWhiteMan}, {32, kWhiteMan}, {33, kWhiteMan}, {17, kBlackMan}})
+    start.board.at(*SquareOfNumber(number, kWhite)) = code;
+  start.sideToMove = kBlack;
+  EXPECT_EQ(window.game().m_humanColour, kBlack);
+  EXPECT_EQ(window.Position(), start);
+  EXPECT_TRUE(
+      window.dxp()->chatLog().m_log.contains("*** Game against Corvane level 1: you play black ***\n"));
+
+  for (int plies = 0; plies < 40 && !window.game().m_gameOver; plies += 2) {
+    ASSERT_TRUE(WaitUntil([&] {
+      return (window.game().m_sideToMove == kBlack && !window.view().TurnUnderWay()) ||
+             window.game().m_gameOver;
+    }));
+    window.shown.Settle();
+    if (!window.game().m_gameOver) window.Play(window.game().m_legalMoves.front());
+  }
+  ASSERT_TRUE(WaitUntil([&] { return window.game().m_gameMode == 1; }));
+  EXPECT_TRUE(window.game().m_gameOver);
+  const QString& log = window.dxp()->chatLog().m_log;
+  EXPECT_TRUE(
+      log.endsWith("*** Game against Corvane level 1: you play black ***\n***  you lost, sorry! ***\n"
+                   "*** disconnect and then reconnect to start again ***\n"))
+      << log.toStdString();
+  EXPECT_EQ(window.shown.m_world.Only({"sound-async DEFAITE"}).size(), 1u);
+  EXPECT_TRUE(window.Enabled(ID_DXP_GAME));
+  std::string printed;
+  EXPECT_EQ(initiator.Finish(&printed), 0) << initiator.Errors();
+  EXPECT_NE(printed.find("result 2-0"), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("game 2"), std::string::npos) << printed;
 }
