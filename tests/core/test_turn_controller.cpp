@@ -292,16 +292,21 @@ TEST(TurnController, FailedSendPassesTheTurnBeforeItsMessage) {
   EXPECT_EQ(f.game.m_board.at(local.squares.back()), kBlackMan);
 }
 
+// The remote white man takes the last black piece of the local player.
+void LastBlackPieceTaken(InternetFixture& f) {
+  f.game = GameOn(BoardWith({{3, 2, kWhiteMan}, {4, 3, kBlackMan}}), kBlack, kWhite);
+  f.game.m_gameMode = 2;
+  f.game.m_moveCount = 1;
+  f.game.ComputeLegalMoves();
+  f.remote.m_arrived = f.game.m_legalMoves[0];
+  f.world.Clear();
+  f.Repaint();
+}
+
 TEST(TurnController, InternetGameEndsInTheChatLog) {
   // The remote white man takes the last black piece: the local player has lost.
   InternetFixture lost;
-  lost.game = GameOn(BoardWith({{3, 2, kWhiteMan}, {4, 3, kBlackMan}}), kBlack, kWhite);
-  lost.game.m_gameMode = 2;
-  lost.game.m_moveCount = 1;
-  lost.game.ComputeLegalMoves();
-  lost.remote.m_arrived = lost.game.m_legalMoves[0];
-  lost.world.Clear();
-  lost.Repaint();
+  LastBlackPieceTaken(lost);
   EXPECT_TRUE(lost.game.m_gameOver);
   EXPECT_EQ(lost.remote.m_chatLog,
             "***  you lost, sorry! ***\n*** disconnect and then reconnect to start again ***\n");
@@ -354,14 +359,8 @@ TEST(TurnController, AnEndTheLinkDecidedEndsTheGameAfterTheMoveBeforeIt) {
 
   // The rules ended the game at the same step: the link's end is taken, and said once.
   InternetFixture lost;
-  lost.game = GameOn(BoardWith({{3, 2, kWhiteMan}, {4, 3, kBlackMan}}), kBlack, kWhite);
-  lost.game.m_gameMode = 2;
-  lost.game.m_moveCount = 1;
-  lost.game.ComputeLegalMoves();
-  lost.remote.m_arrived = lost.game.m_legalMoves[0];
   lost.remote.m_end = RemoteEnd::kLocalLost;
-  lost.world.Clear();
-  lost.Repaint();
+  LastBlackPieceTaken(lost);
   EXPECT_FALSE(lost.remote.m_end.has_value());
   EXPECT_EQ(lost.remote.m_chatLog, "***  you lost, sorry! ***\n" + reconnect);
   EXPECT_EQ(lost.world.Only({"sound-async D", "sound-async V"}),
