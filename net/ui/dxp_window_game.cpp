@@ -131,7 +131,7 @@ void CDxpGame::LinkLost() {
                      LogView::Beginning);
   if (!m_begun) {
     m_finished = true;
-  } else if (!m_endGiven) {
+  } else {
     m_endGiven = true;
     m_remote->Ended(RemoteEnd::kUndecided, QString());
   }

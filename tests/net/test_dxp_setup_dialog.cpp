@@ -123,3 +123,18 @@ TEST(DxpCommand, TheFollowerWaitsOnItsPortAndAPortInUseIsNamed) {
   EXPECT_TRUE(window.Enabled(ID_NEW_GAME));  // the game on the board goes on meanwhile
   EXPECT_EQ(window.game().m_gameMode, 1);
 }
+
+// Nothing listens where the initiator connects: told as the internet game's client is,
+// and the command opens again.
+TEST(DxpCommand, AnInitiatorThatCannotConnectIsToldSo) {
+  DxpView window;
+  window.Connect(FreePort());
+  ASSERT_NE(window.dxp(), nullptr);
+  EXPECT_FALSE(window.Enabled(ID_DXP_GAME));
+  ASSERT_TRUE(WaitUntil([&] { return window.dxp()->finished(); }));
+  EXPECT_EQ(window.dxp()->chatLog().m_log,
+            QStringLiteral("*** Connecting to 127.0.0.1:%1...\n>> *** ?????Error: SERVER OFFLINE ***")
+                .arg(window.dxp()->settings().port));
+  EXPECT_TRUE(window.Enabled(ID_DXP_GAME));
+  EXPECT_EQ(window.game().m_gameMode, 1);
+}
