@@ -188,3 +188,20 @@ TEST(DxpHostilePeer, AGameLoadedOverItEndsTheGameWithThePeer) {
   g.window.shown.Settle();
   EXPECT_EQ(g.window.game().m_gameMode, 1);
 }
+
+TEST(DxpHostilePeer, AGameTheFollowerDeclinesNeverReachesTheBoard) {
+  DxpPeer peer;
+  DxpView window;
+  window.Connect(peer.Listen());
+  ASSERT_TRUE(peer.Accept());
+  EXPECT_EQ(peer.Next().substr(0, 3), "R01");
+  peer.SendMessage("A" + Padded("Picky") + "2");
+  ASSERT_TRUE(WaitUntil([&] { return window.dxp()->finished(); }));
+  EXPECT_TRUE(
+      window.dxp()->chatLog().m_log.endsWith("*** The other program declined the game (Picky declined the "
+                                             "game: it will not play this game, but would "
+                                             "play another) ***\n"));
+  EXPECT_TRUE(peer.Ended());
+  EXPECT_EQ(window.game().m_gameMode, 1);
+  EXPECT_TRUE(window.Enabled(ID_DXP_GAME));
+}
