@@ -6,9 +6,12 @@ const char* const kCommandLineUsage =
     "usage: corvane [SAVED-GAME.cvn]\n"
     "       corvane --serve [PORT] [--name NAME]\n"
     "       corvane --connect ADDRESS[:PORT] [--name NAME]\n"
+    "       corvane --dxp-connect ADDRESS[:PORT] [--name NAME]\n"
+    "       corvane --dxp-listen [PORT] [--name NAME]\n"
     "       corvane --help | --version\n"
-    "PORT is 1 to 9999 (8080 if none); \"--\" ends the options, before a saved game whose name\n"
-    "begins with \"--\". A saved game goes without --serve and --connect.\n";
+    "PORT is 1 to 9999 (8080 if none) for an internet game, 1 to 65535 (27531 if none) for a\n"
+    "program over DXP; \"--\" ends the options, before a saved game whose name begins with \"--\".\n"
+    "A saved game goes without the options of a game over the network.\n";
 
 QString RawCommandLine(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
 
@@ -28,17 +31,33 @@ bool AllDigits(const QString& text) {
   return true;
 }
 
-// A port from 1 to 9999, or an error naming the option.
-bool ReadPort(const QString& option, const QString& text, int& port, QString& error) {
+// A port from 1 to `most`, or an error naming the option.
+bool ReadPort(const QString& option, const QString& text, int most, int& port, QString& error) {
   bool isNumber = false;
   const int value = text.toInt(&isNumber);
-  if (!AllDigits(text) || !isNumber || value < InternetSettings::kMinPort ||
-      value > InternetSettings::kMaxPort) {
-    error =
-        QStringLiteral("%1: the port must be a whole number from 1 to 9999, not \"%2\".").arg(option, text);
+  if (!AllDigits(text) || !isNumber || value < 1 || value > most) {
+    error = QStringLiteral("%1: the port must be a whole number from 1 to %2, not \"%3\".")
+                .arg(option)
+                .arg(most)
+                .arg(text);
     return false;
   }
   port = value;
+  return true;
+}
+
+// ADDRESS[:PORT]: a dotted IPv4 address and the port, if any; or an error naming the option.
+bool ReadTarget(const QString& option, const QString& target, int most, QString& address, int& port,
+                QString& error) {
+  const qsizetype colon = target.indexOf(QLatin1Char(':'));
+  const QString host = colon < 0 ? target : target.left(colon);
+  if (colon >= 0 && !ReadPort(option, target.mid(colon + 1), most, port, error)) return false;
+  if (host.size() > InternetSettings::kMaxAddressLength || !IsIpv4Address(host.toStdString())) {
+    error = QStringLiteral("%1: \"%2\" is not an address (a dotted IPv4 address such as 192.168.1.10).")
+                .arg(option, host);
+    return false;
+  }
+  address = host;
   return true;
 }
 
@@ -59,6 +78,10 @@ class OptionReader {
         Serve(line, at);
       else if (argument == QStringLiteral("--connect"))
         Connect(line, at);
+      else if (argument == QStringLiteral("--dxp-listen"))
+        DxpListen(line, at);
+      else if (argument == QStringLiteral("--dxp-connect"))
+        DxpConnect(line, at);
       else if (argument == QStringLiteral("--name"))
         Name(line, at);
       else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h"))
@@ -69,50 +92,82 @@ class OptionReader {
         line.arguments << argument;
     }
     line.arguments << m_args.mid(at);
-    if (line.error.isEmpty() && line.nameGiven && !m_sideChosen)
-      line.error = QStringLiteral("--name goes with --serve or --connect.");
-    if (line.error.isEmpty() && m_sideChosen) line.internet = m_settings;
+    if (line.error.isEmpty()) Finish(line);
     return line;
   }
 
  private:
-  bool ChooseSide(CommandLine& line, char mode) {
-    if (m_sideChosen) {
-      line.error = QStringLiteral("Give one of --serve and --connect, once.");
+  enum class Side { kNone, kInternet, kDxp };
+
+  // The name fits the field of the game's protocol.
+  void Finish(CommandLine& line) {
+    if (line.nameGiven && m_side == Side::kNone) {
+      line.error = QStringLiteral("--name goes with --serve, --connect, --dxp-connect or --dxp-listen.");
+      return;
+    }
+    const int longest = m_side == Side::kDxp ? DxpSettings::kMaxNameLength : InternetSettings::kMaxNameLength;
+    if (line.nameGiven && m_name.size() > longest) {
+      line.error = QStringLiteral("--name: a name has at most %1 characters; \"%2\" has %3.")
+                       .arg(longest)
+                       .arg(m_name)
+                       .arg(m_name.size());
+      return;
+    }
+    if (m_side == Side::kInternet) {
+      if (line.nameGiven) m_settings.name = m_name;
+      line.internet = m_settings;
+    } else if (m_side == Side::kDxp) {
+      if (line.nameGiven) m_dxp.name = m_name;
+      line.dxp = m_dxp;
+    }
+  }
+
+  bool ChooseSide(CommandLine& line, Side side) {
+    if (m_side != Side::kNone) {
+      line.error = QStringLiteral("Give one of --serve, --connect, --dxp-connect and --dxp-listen, once.");
       return false;
     }
-    m_sideChosen = true;
-    m_settings.mode = mode;
+    m_side = side;
     return true;
   }
 
   // The port is optional: the next argument is one when it is all digits.
   void Serve(CommandLine& line, int& at) {
-    if (!ChooseSide(line, InternetSettings::kServer)) return;
+    if (!ChooseSide(line, Side::kInternet)) return;
+    m_settings.mode = InternetSettings::kServer;
     if (at < m_args.size() && AllDigits(m_args[at]))
-      ReadPort(QStringLiteral("--serve"), m_args[at++], m_settings.port, line.error);
+      ReadPort(QStringLiteral("--serve"), m_args[at++], InternetSettings::kMaxPort, m_settings.port,
+               line.error);
   }
 
   void Connect(CommandLine& line, int& at) {
-    if (!ChooseSide(line, InternetSettings::kClient)) return;
+    if (!ChooseSide(line, Side::kInternet)) return;
+    m_settings.mode = InternetSettings::kClient;
     if (at >= m_args.size()) {
       line.error = QStringLiteral("--connect needs the server's address, as in --connect 192.168.1.10:8080.");
       return;
     }
-    const QString target = m_args[at++];
-    const qsizetype colon = target.indexOf(QLatin1Char(':'));
-    const QString address = colon < 0 ? target : target.left(colon);
-    if (colon >= 0 &&
-        !ReadPort(QStringLiteral("--connect"), target.mid(colon + 1), m_settings.port, line.error))
-      return;
-    if (address.size() > InternetSettings::kMaxAddressLength || !IsIpv4Address(address.toStdString())) {
+    ReadTarget(QStringLiteral("--connect"), m_args[at++], InternetSettings::kMaxPort, m_settings.address,
+               m_settings.port, line.error);
+  }
+
+  void DxpListen(CommandLine& line, int& at) {
+    if (!ChooseSide(line, Side::kDxp)) return;
+    m_dxp.initiator = false;
+    if (at < m_args.size() && AllDigits(m_args[at]))
+      ReadPort(QStringLiteral("--dxp-listen"), m_args[at++], DxpSettings::kMaxPort, m_dxp.port, line.error);
+  }
+
+  void DxpConnect(CommandLine& line, int& at) {
+    if (!ChooseSide(line, Side::kDxp)) return;
+    m_dxp.initiator = true;
+    if (at >= m_args.size()) {
       line.error = QStringLiteral(
-                       "--connect: \"%1\" is not a server address (a dotted IPv4 address such as "
-                       "192.168.1.10).")
-                       .arg(address);
+          "--dxp-connect needs the other program's address, as in --dxp-connect 127.0.0.1:27531.");
       return;
     }
-    m_settings.address = address;
+    ReadTarget(QStringLiteral("--dxp-connect"), m_args[at++], DxpSettings::kMaxPort, m_dxp.address,
+               m_dxp.port, line.error);
   }
 
   void Name(CommandLine& line, int& at) {
@@ -120,30 +175,27 @@ class OptionReader {
       line.error = QStringLiteral("--name needs a name.");
       return;
     }
-    const QString name = m_args[at++];
-    if (name.size() > InternetSettings::kMaxNameLength) {
-      line.error = QStringLiteral("--name: a name has at most 20 characters; \"%1\" has %2.")
-                       .arg(name)
-                       .arg(name.size());
-      return;
-    }
-    m_settings.name = name;
+    m_name = m_args[at++];
     line.nameGiven = true;
   }
 
   const QStringList& m_args;
   InternetSettings m_settings;
-  bool m_sideChosen = false;
+  DxpSettings m_dxp;
+  QString m_name;
+  Side m_side = Side::kNone;
 };
 
 }  // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) { return OptionReader(arguments).Read(); }
 
-// The internet game would replace the loaded game as soon as it began.
+// The game over the network would replace the loaded game as soon as it began.
 QString OptionsWithFileError(const CommandLine& line, const QString& rawCommandLine) {
-  if (!line.internet || rawCommandLine.isEmpty()) return {};
-  return QStringLiteral("\"%1\": a saved game cannot be opened together with --serve or --connect.")
+  if ((!line.internet && !line.dxp) || rawCommandLine.isEmpty()) return {};
+  return QStringLiteral(
+             "\"%1\": a saved game cannot be opened together with --serve, --connect, --dxp-connect or "
+             "--dxp-listen.")
       .arg(rawCommandLine);
 }
 

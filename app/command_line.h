@@ -1,5 +1,5 @@
 #pragma once
-// The command line: options for an internet game in front, then the saved game.
+// The command line: options for a game over the network in front, then the saved game.
 //
 // The desktop entry passes the saved game's path as one argument; a path typed in a
 // shell may have been split at its spaces, so the arguments are joined again with
@@ -7,11 +7,15 @@
 // launcher that quotes the path leaves it) loses the two quotes; any other is the path
 // as it stands.
 //
-// For shortcuts and scripts an internet game can be started without its dialog, with
-// these options anywhere before a "--":
+// For shortcuts and scripts an internet game, or a game against a program over DXP, can
+// be started without its dialog, with these options anywhere before a "--":
 //   --serve [PORT]            be the server, playing white, on PORT (8080 if none)
 //   --connect ADDRESS[:PORT]  be the client, playing black, of the server at ADDRESS
-//   --name NAME               the name shown in the chat ("WHITES" or "BLACKS" if none)
+//   --dxp-connect ADDRESS[:PORT]  connect to the program at ADDRESS as the DXP initiator,
+//                             playing white (port 27531 if none)
+//   --dxp-listen [PORT]       wait for a program as the DXP follower (port 27531 if none)
+//   --name NAME               the name shown in the chat ("WHITES" or "BLACKS" if none;
+//                             "Corvane" over DXP, which tells it the other program)
 //   --help, -h                the usage on standard output, and no window
 //   --version                 the version on standard output, and no window
 // "--" ends them, for a saved game whose name is one of them. They are read before the
@@ -27,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "net/ui/dxp_settings.h"
 #include "net/ui/internet_settings.h"
 
 inline constexpr const char* kProgramVersion = "1.0.0.5";
@@ -45,10 +50,11 @@ QString CommandLinePath(const QString& rawCommandLine);
 struct CommandLine {
   QStringList arguments;  // the program's name and the other arguments, in order
   std::optional<InternetSettings> internet;
+  std::optional<DxpSettings> dxp;
   bool nameGiven = false;  // otherwise the side's default name, in the current language
   bool help = false;       // --help or -h
   bool version = false;    // --version
-  QString error;           // a malformed option, said plainly; then there is no internet game
+  QString error;           // a malformed option, said plainly; then there is no game over the network
 };
 
 // The error for an internet game asked for together with a saved game: the arguments

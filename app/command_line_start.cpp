@@ -31,6 +31,10 @@ void WhenShown(QWidget& view, std::function<void()> then) {
 }  // namespace
 
 void StartFromCommandLine(CMainFrame& frame, const CommandLine& line) {
+  if (line.dxp) {
+    CDxpGameCommand& dxp = frame.commands().dxp();
+    WhenShown(*frame.view(), [&dxp, settings = *line.dxp] { dxp.StartDxpGame(settings); });
+  }
   if (!line.internet) return;
   InternetSettings settings = *line.internet;
   if (!line.nameGiven) settings.name = Tr(settings.isServer() ? g_txtWhites : g_txtBlacks, 0);

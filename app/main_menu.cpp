@@ -76,6 +76,7 @@ void BuildLanguageMenu(QMenuBar& bar) {
 void BuildHelpMenus(QMenuBar& bar) {
   QMenu* players = bar.addMenu(QString::fromUtf8("2 Joueurs"));
   AddEntry(players, ID_INTERNET_GAME, "Démarrer une partie par Internet");
+  AddEntry(players, ID_DXP_GAME, "Jouer contre un programme par DXP");
   QMenu* help = bar.addMenu(QString::fromUtf8("&?"));
   AddEntry(help, ID_GAME_RULES, "&Règle du Jeu");
   help->addSeparator();

@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "app/main_menu.h"
+#include "net/ui/dxp_texts.h"
 #include "uibase/command_ids.h"
 #include "uibase/texts_pdn_fen.h"
 #include "uibase/toolkit_translation.h"
@@ -88,7 +89,8 @@ void RelabelMenuBar(QMenuBar& bar) {
                                      {1, ID_LANGUAGE_ENGLISH, g_txtLanguageMenu[1]},
                                      {2, ID_LANGUAGE_SPANISH, g_txtLanguageMenu[2]},
                                      {3, ID_LANGUAGE_FRENCH, g_txtLanguageMenu[3]}});
-  RelabelEntries(SubMenuAt(bar, 4), {{0, ID_INTERNET_GAME, g_txtTwoPlayersMenu[0]}});
+  RelabelEntries(SubMenuAt(bar, 4),
+                 {{0, ID_INTERNET_GAME, g_txtTwoPlayersMenu[0]}, {1, ID_DXP_GAME, g_txtDxpMenu[0]}});
   RelabelEntries(SubMenuAt(bar, 5),
                  {{0, ID_GAME_RULES, g_txtHelpMenu[0]}, {2, ID_APP_ABOUT, g_txtHelpMenu[1]}});
 }

@@ -29,3 +29,10 @@ void LoadStandardPosition(GameState& game, const StandardPosition& position) {
   saved.board = BoardFor(position, saved.humanColour);
   LoadSavedGame(game, saved);
 }
+
+void PlaceStandardPosition(GameState& game, const StandardPosition& position) {
+  game.m_board = BoardFor(position, game.m_humanColour);
+  game.m_sideToMove = position.sideToMove;
+  RebuildPieceLists(game.m_board, game.m_whitePieces, game.m_blackPieces);
+  game.ComputeLegalMoves();
+}

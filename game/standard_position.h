@@ -29,3 +29,5 @@ Board BoardFor(const StandardPosition& position, char humanColour);
 // Puts the position in place as a loaded game: the side to move is the human, level 3,
 // both style options off, nothing taken yet; the game mode is kept.
 void LoadStandardPosition(GameState& game, const StandardPosition& position);
+// Puts the position on the board of a game whose colours are set, with its side to move.
+void PlaceStandardPosition(GameState& game, const StandardPosition& position);

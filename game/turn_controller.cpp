@@ -43,6 +43,7 @@ TurnController::Status TurnController::RunTurn() {
   }
   if (HandOver() == Status::AwaitingReply) return Status::AwaitingReply;
   FinishTurn();
+  TakeRemoteEnd();
   if (overAlready) ShowGameOver();
   return Status::Done;
 }
@@ -175,11 +176,28 @@ void TurnController::FinishTurn() {
     EndGame(m_game.m_sideToMove == m_game.m_humanColour ? Ending::NetLocalLost : Ending::NetLocalWon);
 }
 
+// An end the link decided is taken even when the board has ended the game already (the
+// rules and the protocol saw the same end): the link learns that the board is through.
+void TurnController::TakeRemoteEnd() {
+  if (m_game.m_gameMode != 2 || !m_remote) return;
+  const std::optional<RemoteEnd> end = m_remote->TakeEnd();
+  if (!end || m_game.m_gameOver) return;
+  switch (*end) {
+    case RemoteEnd::kLocalWon:
+      return EndGame(Ending::NetLocalWon);
+    case RemoteEnd::kLocalLost:
+      return EndGame(Ending::NetLocalLost);
+    case RemoteEnd::kUndecided:
+      return EndGame(Ending::NetUndecided);
+  }
+}
+
 // The end sounds are started without waiting: the window shows the lines at once.
 void TurnController::EndGame(Ending ending) {
   m_seams.cursor.SetCursor(CursorId::Arrow);
   const bool localWon = ending == Ending::ComputerBeaten || ending == Ending::NetLocalWon;
-  if (m_options.m_soundOn) m_seams.sound.Play(localWon ? kSoundVictory : kSoundDefeat, false);
+  if (m_options.m_soundOn && ending != Ending::NetUndecided)
+    m_seams.sound.Play(localWon ? kSoundVictory : kSoundDefeat, false);
   switch (ending) {
     case Ending::ComputerBeaten:
       for (const std::string& line : m_texts.youWon) AddMessage(line);
@@ -194,6 +212,8 @@ void TurnController::EndGame(Ending ending) {
       if (m_remote)
         m_remote->AppendToChatLog("*** " + (localWon ? m_texts.netYouWon : m_texts.netYouLost) +
                                   m_texts.netReconnect);
+      break;
+    case Ending::NetUndecided:  // neither won: the link has said why in the chat log
       break;
   }
   m_game.m_opponentTurnPending = false;

@@ -86,7 +86,7 @@ class TurnController {
   int messageCount() const { return m_messageCount; }
 
  private:
-  enum class Ending { ComputerBeaten, HumanBeaten, NetLocalLost, NetLocalWon };
+  enum class Ending { ComputerBeaten, HumanBeaten, NetLocalLost, NetLocalWon, NetUndecided };
 
   void PlayRemoteMove(const Path& move);
   // The animated move at m_playIndex, then the listener told of it.
@@ -96,6 +96,7 @@ class TurnController {
   Status BeginComputerTurn();
   bool PlayComputerMove(PathList rootMoves, std::size_t chosen);
   void FinishTurn();
+  void TakeRemoteEnd();
   void EndGame(Ending ending);
   void ShowGameOver();
   void AddMessage(const std::string& line);

@@ -73,6 +73,10 @@ void DxpSession::PlayOurMove(const Path& move, int seconds) {
 
 void DxpSession::SendChat(const std::string& text) { Send(DxpChat{text}); }
 
+void DxpSession::Abandon(const std::string& why) {
+  if (m_state == State::kPlaying) EndGame(DxpEndReason::kNone, why);
+}
+
 void DxpSession::Handle(const DxpGameRequest& m) {
   if (m_role != Role::kFollower) return m_listener.Refused("a GAMEREQ, which only the initiator sends");
   const auto answer = [this](DxpAcceptance code) { Send(DxpGameAccept{m_ourName, code}); };
@@ -140,6 +144,7 @@ void DxpSession::Handle(const DxpGameEnd& m) {
 void DxpSession::Handle(const DxpChat& m) { m_listener.ChatReceived(m.text); }
 
 void DxpSession::Handle(const DxpBackRequest& m) {
+  if (!m_takeBacks) return Send(DxpBackAccept{DxpBackAnswer::kNotSupported});
   if (m_state != State::kPlaying || !m_game.GoBackTo(m.moveNumber, m.colour)) {
     m_listener.Refused("a BACKREQ to move " + std::to_string(m.moveNumber) + " with " + ColourName(m.colour) +
                        " to move, where the game has not been");

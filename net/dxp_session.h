@@ -72,6 +72,15 @@ class DxpSession {
   // On our turn, one of the legal moves of the position, and the seconds it took.
   void PlayOurMove(const Path& move, int seconds);
   void SendChat(const std::string& text);
+  // From now on our GAMEENDs say that no next game is wanted (the initiator's Request
+  // says it for the game it asks for).
+  void WantNoNextGame() { m_weStop = true; }
+  // From now on a BACKREQ is answered "not supported" (a driver whose board takes no
+  // moves back).
+  void RefuseTakeBacks() { m_takeBacks = false; }
+  // Ends the game under way, unfinished, whoever is to move: the board it was played on
+  // has gone.
+  void Abandon(const std::string& why);
 
  private:
   void Handle(const DxpGameRequest& m);
@@ -98,4 +107,5 @@ class DxpSession {
   int m_games = 0;
   bool m_weStop = false;     // our GAMEENDs say that no next game is wanted
   bool m_peerStops = false;  // the peer's said so
+  bool m_takeBacks = true;
 };

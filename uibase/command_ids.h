@@ -52,6 +52,7 @@ constexpr int ID_LANGUAGE_FRENCH = 32796;
 
 // 2 Players
 constexpr int ID_INTERNET_GAME = 32790;
+constexpr int ID_DXP_GAME = 32850;  // a program over DXP
 
 // ?
 constexpr int ID_GAME_RULES = 32779;

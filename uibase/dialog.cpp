@@ -3,7 +3,10 @@
 #include <QBoxLayout>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
+
+#include "uibase/message_box.h"
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
@@ -57,4 +60,10 @@ QSize CDialog::DialogUnits(int across, int down) const {
 
 void CDialog::ReserveWidth(QBoxLayout& layout, int across) const {
   layout.addItem(new QSpacerItem(DialogUnits(across, 0).width(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+void CDialog::RefuseField(QLineEdit* box, const QString& message) {
+  ShowMessage(this, message, MessageKind::Warning);
+  box->setFocus();
+  box->selectAll();
 }

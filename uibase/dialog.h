@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QLineEdit;
 class QPushButton;
 
 constexpr int IDOK = 1;
@@ -39,6 +40,10 @@ class CDialog : public QDialog {
 
   // OK and Cancel side by side at the right.
   class QHBoxLayout* MakeOkCancelRow();
+
+  // A warning about a field that OK refuses; the box then has the focus with its text
+  // selected, for the player to type again.
+  void RefuseField(QLineEdit* box, const QString& message);
 
   // Keeps a dialog laid out by a vertical layout at least this wide, in dialog units.
   void ReserveWidth(class QBoxLayout& layout, int across) const;

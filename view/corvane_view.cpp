@@ -81,15 +81,24 @@ void CCorvane1View::ResetGame(int mode) {
   OnUpdate();
 }
 
-// White moves first: the client waits for the server's move under the hourglass.
-void CCorvane1View::BeginRemoteGame(char humanColour, RemotePlayer& remote) {
+// The side that does not move first waits for the other's move under the hourglass.
+void CCorvane1View::BeginRemoteGame(char humanColour, RemotePlayer& remote, const StandardPosition& start) {
   m_game.m_humanColour = humanColour;
   m_flow.SetRemote(&remote);
   ResetGame(2);
+  if (start != StandardPosition{}) PlaceStandardPosition(m_game, start);
+  m_flow.ReplaceRecord(GameRecord(start));
   // The new game has no hand-over due, whatever the game it replaces had (a computer
   // about to open it); the turn step would otherwise send a move nobody entered.
   m_game.m_opponentTurnPending = false;
-  m_cursors.SetCursor(humanColour == kWhite ? CursorId::Arrow : CursorId::Wait);
+  m_cursors.SetCursor(start.sideToMove == humanColour ? CursorId::Arrow : CursorId::Wait);
+}
+
+void CCorvane1View::EndRemoteGame() {
+  m_flow.SetRemote(nullptr);
+  m_game.m_gameMode = 1;
+  m_cursors.SetCursor(CursorId::Arrow);
+  OnUpdate();
 }
 
 // The turn under way is forgotten, the picture is rebuilt in the file's skin, and the

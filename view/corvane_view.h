@@ -69,8 +69,12 @@ class CCorvane1View : public QWidget {
 
   // A new game in the given mode (1 against the computer, 2 over the internet).
   void ResetGame(int mode);
-  // A new game in mode 2 against `remote`, the local player on `humanColour`.
-  void BeginRemoteGame(char humanColour, RemotePlayer& remote);
+  // A new game in mode 2 against `remote`, the local player on `humanColour`, from
+  // `start` (the opening, white to move, unless the other side asked for another).
+  void BeginRemoteGame(char humanColour, RemotePlayer& remote, const StandardPosition& start = {});
+  // Back to games against the computer, with the game on the board as it stands (over,
+  // or loaded meanwhile): the remote player is forgotten.
+  void EndRemoteGame();
   // A saved game in place of the game in progress, in the file's skin.
   void ReplaceGame(const SavedGame& saved);
   // A game set up from a PDN game or a FEN position in place of the game in progress:

@@ -4,9 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "net/link.h"
 #include "net/ui/chat_log_dlg.h"
-#include "net/ui/wire_text.h"
+#include "net/ui/chat_outlet.h"
 #include "uibase/localised_texts.h"
 #include "uibase/message_box.h"
 
@@ -27,18 +26,15 @@ CChatInputDlg::CChatInputDlg(QWidget* owner) : CChatWindow(owner) {
 
 void CChatInputDlg::OnInitDialog() { m_sendButton->setText(Tr(g_txtSendMessage, 0)); }
 
-// The own line is in the own log before the record leaves, with or without a connection,
-// and as the other player reads it: cut to what a record holds, in the characters of
-// the wire.
+// The own line is in the own log before it leaves, with or without a connection, and as
+// the other player reads it.
 void CChatInputDlg::OnSendMessage() {
   m_text = m_box->toPlainText();
-  const TextRecord record = EncodeTextRecord(ToWire(m_prefix + m_text));
+  const QString line = m_prefix + m_text;
   if (m_pChatLog != nullptr)
-    m_pChatLog->Append(FromWire(DecodeTextRecord(record.data())) + QLatin1Char('\n'), LogView::Newest);
-  if (m_pLink != nullptr)
-    m_pLink->Send(record.data(), record.size());  // the link itself reports a connection it loses
-  else
-    ShowMessage(this, Tr(g_txtNetMessages, 7));
+    m_pChatLog->Append((m_pOutlet != nullptr ? m_pOutlet->AsRead(line) : line) + QLatin1Char('\n'),
+                       LogView::Newest);
+  if (m_pOutlet == nullptr || !m_pOutlet->Send(line)) ShowMessage(this, Tr(g_txtNetMessages, 7));
   m_text = QStringLiteral(" ");
   m_box->setPlainText(m_text);
 }

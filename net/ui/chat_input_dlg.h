@@ -1,12 +1,13 @@
 #pragma once
 // The chat input: the player types a line, with line breaks if he likes, and sends it
 // with "Send Message". The line goes into his own log first, then to the other player
-// as a text record; with no connection at all he is told the other player is offline.
+// by the game's protocol; with no connection at all he is told the other player is
+// offline.
 
 #include "net/ui/chat_window.h"
 
+class ChatOutlet;
 class CChatLogDlg;
-class CNetLink;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -23,9 +24,8 @@ class CChatInputDlg : public CChatWindow {
   QString m_prefix;  // the player's name followed by ">> "
   QString m_text = QStringLiteral(" ");
 
-  // The connection the lines leave on; none until the link has a socket.
-  void SetLink(CNetLink* link) { m_pLink = link; }
-  CNetLink* link() const { return m_pLink; }
+  // Where the lines go; none: every line is said to find the other player offline.
+  void SetOutlet(ChatOutlet* outlet) { m_pOutlet = outlet; }
 
   // The Send Message button.
   void OnSendMessage();
@@ -36,7 +36,7 @@ class CChatInputDlg : public CChatWindow {
   void OnInitDialog() override;
 
  private:
-  CNetLink* m_pLink = nullptr;
+  ChatOutlet* m_pOutlet = nullptr;
   QPlainTextEdit* m_box = nullptr;
   QPushButton* m_sendButton = nullptr;
 };

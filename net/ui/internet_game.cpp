@@ -1,11 +1,9 @@
 #include "net/ui/internet_game.h"
 
-#include <QTimer>
-#include <QWidget>
-
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/internet_game_host.h"
+#include "net/ui/link_handover.h"
 #include "net/ui/link_remote_player.h"
 #include "net/ui/net_texts.h"
 #include "net/ui/wire_text.h"
@@ -19,10 +17,6 @@ constexpr std::size_t kServerGreeting = 1;  // begins with the record's kind byt
 constexpr std::size_t kServerOffline = 2;
 constexpr std::size_t kClientOffline = 7;
 constexpr std::size_t kWaitingForClient = 11;
-
-// Where the chat windows' top-left corners go, from the top-right corner of the view.
-constexpr QPoint kChatLogOffset(-300, 40);
-constexpr QPoint kChatInputOffset(-290, 360);
 
 }  // namespace
 
@@ -51,50 +45,33 @@ CInternetGame::CInternetGame(InternetGameHost& host, const InternetSettings& set
 
 CInternetGame::~CInternetGame() {
   m_link.reset();  // no event comes after this
-  delete m_input;
-  delete m_log;
+  CloseChatWindows(m_chat);
 }
 
-CChatLogDlg& CInternetGame::chatLog() const { return *m_log; }
-CChatInputDlg& CInternetGame::chatInput() const { return *m_input; }
+CChatLogDlg& CInternetGame::chatLog() const { return *m_chat.log; }
+CChatInputDlg& CInternetGame::chatInput() const { return *m_chat.input; }
 
-// The link's reports, each carried out later on this object's thread.
 CNetLink::Events CInternetGame::QueuedEvents() {
-  auto post = [this](auto call) { QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection); };
-  return {
-      [post, this] { post([this] { OnConnected(); }); },
-      [post, this] { post([this] { TakeArrivals(); }); },
-      [post, this] { post([this] { OnClosed(); }); },
-  };
+  return QueuedLinkEvents(
+      this, [this] { OnConnected(); }, [this] { TakeArrivals(); }, [this] { OnClosed(); });
 }
 
 void CInternetGame::OpenChatWindows(const QString& firstLog) {
-  QWidget* owner = m_host.ChatOwner();
-  const QPoint topRight = owner->mapToGlobal(QPoint(owner->width(), 0));
-
-  m_log = new CChatLogDlg(owner);
-  m_log->SetLog(firstLog);
-  m_log->show();
-  m_log->move(topRight + kChatLogOffset);
-
-  m_input = new CChatInputDlg(owner);
-  m_input->m_pChatLog = m_log;
-  m_input->m_prefix = m_settings.name + QStringLiteral(">> ");
-  m_input->show();
-  m_input->move(topRight + kChatInputOffset);
-
-  m_remote = std::make_unique<CLinkRemotePlayer>(m_host.Game(), *m_log, [this] { m_host.RequestTurnStep(); });
+  m_chat = ::OpenChatWindows(m_host.ChatOwner(), firstLog, m_settings.name);
+  m_chat.input->SetOutlet(&m_outlet);
+  m_remote =
+      std::make_unique<CLinkRemotePlayer>(m_host.Game(), *m_chat.log, [this] { m_host.RequestTurnStep(); });
 }
 
 void CInternetGame::GiveLink() {
-  m_input->SetLink(m_link.get());
+  m_outlet.SetLink(m_link.get());
   m_remote->SetLink(m_link.get());
 }
 
 // Only the server hears of the connection: the client's game began when it set out.
 void CInternetGame::OnConnected() {
   if (!m_settings.isServer()) return;
-  m_log->SetLog(Tr(g_txtNetMessages, kClientConnected));
+  m_chat.log->SetLog(Tr(g_txtNetMessages, kClientConnected));
   GiveLink();
   const TextRecord greeting = EncodeRawTextRecord(ToWire(Tr(g_txtNetMessages, kServerGreeting)));
   m_link->Send(greeting.data(), greeting.size());
@@ -117,7 +94,7 @@ std::size_t CInternetGame::TakeArrivals() {
       lines += FromWire(DecodeTextRecord(arrival.record.data())) + QLatin1Char('\n');
     }
   }
-  m_log->Append(lines, LogView::Newest);
+  m_chat.log->Append(lines, LogView::Newest);
   if (arrivals.size() == kArrivalsPerPass)
     QMetaObject::invokeMethod(
         this, [this] { TakeArrivals(); }, Qt::QueuedConnection);
@@ -128,16 +105,14 @@ std::size_t CInternetGame::TakeArrivals() {
 void CInternetGame::OnClosed() {
   while (TakeArrivals() == kArrivalsPerPass) {
   }
-  m_log->Append(Tr(g_txtNetMessages, m_settings.isServer() ? kClientOffline : kServerOffline),
-                LogView::Beginning);
+  m_chat.log->Append(Tr(g_txtNetMessages, m_settings.isServer() ? kClientOffline : kServerOffline),
+                     LogView::Beginning);
 }
 
 void CInternetGame::BeginWhenFree() {
-  if (!m_host.CanBeginInternetGame()) {
-    QTimer::singleShot(kRetryMs, this, [this] { BeginWhenFree(); });
-    return;
-  }
-  m_begun = true;
-  m_host.BeginInternetGame(m_settings.isServer() ? kWhite : kBlack, *m_remote);
-  TakeArrivals();
+  WhenHostFree(this, m_host, [this] {
+    m_begun = true;
+    m_host.BeginInternetGame(m_settings.isServer() ? kWhite : kBlack, *m_remote, StandardPosition{});
+    TakeArrivals();
+  });
 }

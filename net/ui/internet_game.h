@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "net/link.h"
+#include "net/ui/chat_outlet.h"
+#include "net/ui/chat_pair.h"
 #include "net/ui/internet_settings.h"
 
 class CChatInputDlg;
@@ -41,8 +43,6 @@ class CInternetGame : public QObject {
   CChatInputDlg& chatInput() const;
   CLinkRemotePlayer& remote() const { return *m_remote; }
 
-  // How long a new game that cannot be laid out yet waits before it tries again.
-  static constexpr int kRetryMs = 100;
   // The records one pass of the event loop shows at the most.
   static constexpr std::size_t kArrivalsPerPass = 32;
 
@@ -61,8 +61,8 @@ class CInternetGame : public QObject {
   InternetGameHost& m_host;
   InternetSettings m_settings;
   bool m_begun = false;
-  QPointer<CChatLogDlg> m_log;
-  QPointer<CChatInputDlg> m_input;
+  ChatPair m_chat;
+  RecordChatOutlet m_outlet;
   std::unique_ptr<CLinkRemotePlayer> m_remote;
   std::unique_ptr<CNetLink> m_link;
 };

@@ -6,8 +6,9 @@
 #include "uibase/message_box.h"
 #include "view/corvane_view.h"
 
-CInternetGameCommand::CInternetGameCommand(CCorvane1View& view)
+CInternetGameCommand::CInternetGameCommand(CCorvane1View& view, std::function<bool()> otherGameOn)
     : m_view(view),
+      m_otherGameOn(std::move(otherGameOn)),
       m_host(view),
       m_table({{ID_INTERNET_GAME, [this] { OnInternetGame(); },
                 [this](CCmdUI& ui) { OnUpdateInternetGame(&ui); }}},
@@ -15,8 +16,13 @@ CInternetGameCommand::CInternetGameCommand(CCorvane1View& view)
 
 CInternetGameCommand::~CInternetGameCommand() = default;
 
+// One internet game per run of the program.
+bool CInternetGameCommand::MayStart() const {
+  return m_view.game().m_gameMode != 2 && !m_internet && !(m_otherGameOn && m_otherGameOn());
+}
+
 void CInternetGameCommand::OnInternetGame() {
-  if (m_internet) return;  // one internet game per run of the program
+  if (!MayStart()) return;
   CInternetSetupDlg dlg(m_view.window());
   dlg.m_address = QString::fromLatin1(InternetSettings::kDefaultServerAddress);
   dlg.m_port = InternetSettings::kDefaultPort;
@@ -24,12 +30,10 @@ void CInternetGameCommand::OnInternetGame() {
   StartInternetGame(dlg.Settings());
 }
 
-void CInternetGameCommand::OnUpdateInternetGame(CCmdUI* pUI) const {
-  pUI->Enable(m_view.game().m_gameMode != 2 && !m_internet);
-}
+void CInternetGameCommand::OnUpdateInternetGame(CCmdUI* pUI) const { pUI->Enable(MayStart()); }
 
 void CInternetGameCommand::StartInternetGame(const InternetSettings& settings) {
-  if (m_internet) return;
+  if (!MayStart()) return;
   QString error;
   m_internet = CInternetGame::Start(m_host, settings, error);
   if (!m_internet) ShowMessage(m_view.window(), error, MessageKind::Warning);

@@ -1,6 +1,5 @@
 #include "net/ui/internet_setup_dlg.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,14 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "net/ipv4.h"
+#include "net/ui/help_box.h"
 #include "net/ui/net_texts.h"
 #include "uibase/localised_texts.h"
-#include "uibase/message_box.h"
 
 CInternetSetupDlg::CInternetSetupDlg(QWidget* parent) : CDialog(parent) { BuildControls(); }
 
@@ -93,22 +90,7 @@ void CInternetSetupDlg::OnInitDialog() {
   for (const std::string& address : LocalIpv4Addresses()) addresses << QString::fromStdString(address);
   if (!addresses.isEmpty()) m_addressesLabel->setText(LocalAddressesLine(addresses));
   ShowMembers();
-  m_helpBox->setPlainText(m_help);
-  FitHelpBox();
-}
-
-// The help's lines are laid out by hand: the box grows to show each on one line.
-void CInternetSetupDlg::FitHelpBox() {
-  const QFontMetrics metrics(m_helpBox->font());
-  const QStringList lines = m_help.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  int widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
-  const int margins =
-      2 * (m_helpBox->frameWidth() + static_cast<int>(m_helpBox->document()->documentMargin()));
-  const QSize least = DialogUnits(209, 62);
-  m_helpBox->setFixedSize(
-      std::max(least.width(), widest + margins + 2 * metrics.averageCharWidth()),
-      std::max(least.height(), static_cast<int>(lines.size()) * metrics.lineSpacing() + margins));
+  ShowHelpLines(*m_helpBox, m_help, DialogUnits(209, 62));
 }
 
 void CInternetSetupDlg::SetLabels() {
@@ -149,24 +131,18 @@ void CInternetSetupDlg::accept() {
   bool isNumber = false;
   const unsigned int port = m_portBox->text().toUInt(&isNumber);
   if (!isNumber || port < InternetSettings::kMinPort || port > InternetSettings::kMaxPort)
-    return Refuse(m_portBox, PortRangeMessage());
+    return RefuseField(m_portBox, PortRangeMessage());
   const QString address = m_addressBox->text().trimmed();
   if (address.size() > InternetSettings::kMaxAddressLength)
-    return Refuse(m_addressBox, TooManyCharactersMessage(InternetSettings::kMaxAddressLength));
+    return RefuseField(m_addressBox, TooManyCharactersMessage(InternetSettings::kMaxAddressLength));
   if (m_mode == InternetSettings::kClient && !IsIpv4Address(address.toStdString()))
-    return Refuse(m_addressBox, NotAnIpv4AddressMessage(address));
+    return RefuseField(m_addressBox, NotAnIpv4AddressMessage(address));
   if (m_nameBox->text().size() > InternetSettings::kMaxNameLength)
-    return Refuse(m_nameBox, TooManyCharactersMessage(InternetSettings::kMaxNameLength));
+    return RefuseField(m_nameBox, TooManyCharactersMessage(InternetSettings::kMaxNameLength));
   m_port = port;
   m_address = address;
   m_name = m_nameBox->text();
   CDialog::accept();
-}
-
-void CInternetSetupDlg::Refuse(QLineEdit* box, const QString& message) {
-  ShowMessage(this, message, MessageKind::Warning);
-  box->setFocus();
-  box->selectAll();
 }
 
 InternetSettings CInternetSetupDlg::Settings() const {

@@ -55,10 +55,7 @@ class CInternetSetupDlg : public CDialog {
   void BuildControls();
   void SetLabels();
   void ShowMembers();
-  void FitHelpBox();
   void ChooseSide(char mode);
-  // A message about the box, which then has the focus with its text selected.
-  void Refuse(QLineEdit* box, const QString& message);
 
   QRadioButton* m_serverButton = nullptr;
   QRadioButton* m_clientButton = nullptr;

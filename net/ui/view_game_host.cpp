@@ -14,8 +14,10 @@ bool ViewGameHost::CanBeginInternetGame() const {
   return QApplication::activeModalWidget() == nullptr && !m_view.TurnPartRunning();
 }
 
-void ViewGameHost::BeginInternetGame(char humanColour, RemotePlayer& remote) {
-  m_view.BeginRemoteGame(humanColour, remote);
+void ViewGameHost::BeginInternetGame(char humanColour, RemotePlayer& remote, const StandardPosition& start) {
+  m_view.BeginRemoteGame(humanColour, remote, start);
 }
+
+void ViewGameHost::EndRemoteGame() { m_view.EndRemoteGame(); }
 
 void ViewGameHost::RequestTurnStep() { m_view.RequestTurnStep(); }

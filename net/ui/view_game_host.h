@@ -13,7 +13,8 @@ class ViewGameHost : public InternetGameHost {
   QWidget* ChatOwner() override;
   const GameState& Game() const override;
   bool CanBeginInternetGame() const override;
-  void BeginInternetGame(char humanColour, RemotePlayer& remote) override;
+  void BeginInternetGame(char humanColour, RemotePlayer& remote, const StandardPosition& start) override;
+  void EndRemoteGame() override;
   void RequestTurnStep() override;
 
  private:

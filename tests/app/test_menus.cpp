@@ -16,6 +16,7 @@
 #include "app/main_frame.h"
 #include "app/main_menu.h"
 #include "app/relabel_menus.h"
+#include "net/ui/dxp_texts.h"
 #include "qt_test_support.h"
 #include "uibase/command_ids.h"
 #include "uibase/texts_pdn_fen.h"
@@ -115,6 +116,7 @@ const Entry kResourceMenu[] = {
     {3, 2, ID_LANGUAGE_SPANISH, "Espagnol"},
     {3, 3, ID_LANGUAGE_FRENCH, "Français"},
     {4, 0, ID_INTERNET_GAME, "Démarrer une partie par Internet"},
+    {4, 1, ID_DXP_GAME, "Jouer contre un programme par DXP"},
     {5, 0, ID_GAME_RULES, "&Règle du Jeu"},
     {5, 1, kSeparator, ""},
     {5, 2, ID_APP_ABOUT, "&A propos de Corvane..."},
@@ -185,6 +187,7 @@ TEST_F(MainMenu, RelabellingWritesTheLanguagesLabelsAndKeepsTheIdentifiers) {
         {&entry(2, 13), Tr(g_txtOptionsMenu, 10)},
         {&entry(3, 1), Tr(g_txtLanguageMenu, 1)},
         {&entry(4, 0), Tr(g_txtTwoPlayersMenu, 0)},
+        {&entry(4, 1), Tr(g_txtDxpMenu, 0)},
         {&entry(5, 0), Tr(g_txtHelpMenu, 0)},
         {&entry(5, 2), Tr(g_txtHelpMenu, 1)},
     };
@@ -204,6 +207,7 @@ TEST_F(MainMenu, RelabellingWritesTheLanguagesLabelsAndKeepsTheIdentifiers) {
   RelabelMenus(English);
   EXPECT_EQ(entry(1, 2).text(), "Easy \t(Level 3)");
   EXPECT_EQ(entry(2, 6).text(), " Boards :");
+  EXPECT_EQ(entry(4, 1).text(), "Play a program over DXP");
   RelabelMenus(German);
   EXPECT_EQ(entry(2, 0).text(), "Zum letzten Zug zurückgehen");
   EXPECT_EQ(EntryAt(ancient(), 1)->text(), "Dunkl ");
@@ -241,6 +245,7 @@ TEST_F(MainMenu, StatesInAGameAgainstTheComputer) {
   EXPECT_FALSE(Checked(ancient(), 0));
   for (int position = 0; position < 4; ++position) EXPECT_EQ(Checked(menu(3), position), position == 2);
   EXPECT_TRUE(Enabled(menu(4), 0));  // internet game
+  EXPECT_TRUE(Enabled(menu(4), 1));  // a program over DXP
   EXPECT_TRUE(Enabled(menu(5), 0));
   EXPECT_TRUE(Enabled(menu(5), 2));
 
@@ -264,6 +269,7 @@ TEST_F(MainMenu, StatesInAnInternetGame) {
   EXPECT_TRUE(Enabled(tao(), 0));
   EXPECT_TRUE(Enabled(menu(3), 0));
   EXPECT_FALSE(Enabled(menu(4), 0));
+  EXPECT_FALSE(Enabled(menu(4), 1));
   EXPECT_TRUE(Enabled(menu(5), 0));
   EXPECT_TRUE(Enabled(menu(5), 2));
 }

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, TheCommandLineAnswersAsCommandLinesDo) {
        kNoToolkit,
        2,
        "",
-       "corvane: Give one of --serve and --connect, once.\n"},
+       "corvane: Give one of --serve, --connect, --dxp-connect and --dxp-listen, once.\n"},
       {{"--serve", "0"},
        kNoToolkit,
        2,
@@ -82,18 +82,44 @@ TEST_F(ProgramTest, TheCommandLineAnswersAsCommandLinesDo) {
        2,
        "",
        "corvane: --connect: the port must be a whole number from 1 to 9999, not \"0\".\n"},
-      {{"--name", "Ann"}, kNoToolkit, 2, "", "corvane: --name goes with --serve or --connect.\n"},
+      {{"--dxp-listen", "65536"},
+       kNoToolkit,
+       2,
+       "",
+       "corvane: --dxp-listen: the port must be a whole number from 1 to 65535, not \"65536\".\n"},
+      {{"--dxp-connect", "localhost"},
+       kNoToolkit,
+       2,
+       "",
+       "corvane: --dxp-connect: \"localhost\" is not an address (a dotted IPv4 address such as "
+       "192.168.1.10).\n"},
+      {{"--name", "Ann"},
+       kNoToolkit,
+       2,
+       "",
+       "corvane: --name goes with --serve, --connect, --dxp-connect or --dxp-listen.\n"},
       // A saved game is known to be one once the toolkit has taken its own options.
       {{"--serve", "9000", game},
        "offscreen",
        2,
        "",
-       "corvane: \"" + game + "\": a saved game cannot be opened together with --serve or --connect.\n"},
+       "corvane: \"" + game +
+           "\": a saved game cannot be opened together with --serve, --connect, "
+           "--dxp-connect or --dxp-listen.\n"},
       {{"-platform", "offscreen", "--connect", "10.0.0.7", "--", game},
        kNoToolkit,
        2,
        "",
-       "corvane: \"" + game + "\": a saved game cannot be opened together with --serve or --connect.\n"},
+       "corvane: \"" + game +
+           "\": a saved game cannot be opened together with --serve, --connect, --dxp-connect or "
+           "--dxp-listen.\n"},
+      {{"--dxp-listen", game},
+       "offscreen",
+       2,
+       "",
+       "corvane: \"" + game +
+           "\": a saved game cannot be opened together with --serve, --connect, --dxp-connect or "
+           "--dxp-listen.\n"},
   };
   for (const auto& c : cases) {
     const Outcome run = Start(CORVANE_PROGRAM, c.args, c.platform);

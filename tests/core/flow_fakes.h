@@ -137,9 +137,11 @@ class FakeRemote : public RemotePlayer {
     return m_connected;
   }
   void AppendToChatLog(const std::string& text) override { m_chatLog += text; }
+  std::optional<RemoteEnd> TakeEnd() override { return std::exchange(m_end, std::nullopt); }
 
   RecordingSeams* m_log = nullptr;
   std::optional<Path> m_arrived;
+  std::optional<RemoteEnd> m_end;
   std::vector<Path> m_sent;
   bool m_connected = true;
   std::string m_chatLog;

@@ -292,16 +292,21 @@ TEST(TurnController, FailedSendPassesTheTurnBeforeItsMessage) {
   EXPECT_EQ(f.game.m_board.at(local.squares.back()), kBlackMan);
 }
 
+// The remote white man takes the last black piece of the local player.
+void LastBlackPieceTaken(InternetFixture& f) {
+  f.game = GameOn(BoardWith({{3, 2, kWhiteMan}, {4, 3, kBlackMan}}), kBlack, kWhite);
+  f.game.m_gameMode = 2;
+  f.game.m_moveCount = 1;
+  f.game.ComputeLegalMoves();
+  f.remote.m_arrived = f.game.m_legalMoves[0];
+  f.world.Clear();
+  f.Repaint();
+}
+
 TEST(TurnController, InternetGameEndsInTheChatLog) {
   // The remote white man takes the last black piece: the local player has lost.
   InternetFixture lost;
-  lost.game = GameOn(BoardWith({{3, 2, kWhiteMan}, {4, 3, kBlackMan}}), kBlack, kWhite);
-  lost.game.m_gameMode = 2;
-  lost.game.m_moveCount = 1;
-  lost.game.ComputeLegalMoves();
-  lost.remote.m_arrived = lost.game.m_legalMoves[0];
-  lost.world.Clear();
-  lost.Repaint();
+  LastBlackPieceTaken(lost);
   EXPECT_TRUE(lost.game.m_gameOver);
   EXPECT_EQ(lost.remote.m_chatLog,
             "***  you lost, sorry! ***\n*** disconnect and then reconnect to start again ***\n");
@@ -320,6 +325,46 @@ TEST(TurnController, InternetGameEndsInTheChatLog) {
             "***  you won, Well done! ***\n*** disconnect and then reconnect to start again ***\n");
   EXPECT_EQ(won.world.Only({"sound-async D", "sound-async V"}),
             (std::vector<std::string>{"sound-async VICTOIRE"}));
+}
+
+// A link whose protocol ends the game (the other program gave up, a move of it was
+// refused): the board ends it at the turn step after the move that came before it, with
+// the sound and the lines of an internet game's end, or with neither when nobody won.
+TEST(TurnController, AnEndTheLinkDecidedEndsTheGameAfterTheMoveBeforeIt) {
+  const std::string reconnect = "*** disconnect and then reconnect to start again ***\n";
+  const struct {
+    RemoteEnd end;
+    std::string chat;
+    std::vector<std::string> sounds;
+  } cases[] = {
+      {RemoteEnd::kLocalWon, "***  you won, Well done! ***\n" + reconnect, {"sound-async VICTOIRE"}},
+      {RemoteEnd::kLocalLost, "***  you lost, sorry! ***\n" + reconnect, {"sound-async DEFAITE"}},
+      {RemoteEnd::kUndecided, "", {}},
+  };
+  for (const auto& c : cases) {
+    InternetFixture f;
+    const Path move = f.game.m_legalMoves[0];
+    f.remote.m_arrived = move;
+    f.remote.m_end = c.end;
+    f.world.Clear();
+    f.Repaint();
+    EXPECT_EQ(f.game.m_board.at(move.squares.back()), kWhiteMan);
+    EXPECT_TRUE(f.game.m_gameOver);
+    EXPECT_EQ(f.remote.m_chatLog, c.chat);
+    EXPECT_EQ(f.world.Only({"sound-async D", "sound-async V"}), c.sounds);
+    EXPECT_EQ(f.world.m_cursor, CursorId::Arrow);
+    f.Click(f.game.m_legalMoves.empty() ? Square{6, 1} : f.game.m_legalMoves[0].squares.front());
+    EXPECT_FALSE(f.flow.play().m_pieceSelected);
+  }
+
+  // The rules ended the game at the same step: the link's end is taken, and said once.
+  InternetFixture lost;
+  lost.remote.m_end = RemoteEnd::kLocalLost;
+  LastBlackPieceTaken(lost);
+  EXPECT_FALSE(lost.remote.m_end.has_value());
+  EXPECT_EQ(lost.remote.m_chatLog, "***  you lost, sorry! ***\n" + reconnect);
+  EXPECT_EQ(lost.world.Only({"sound-async D", "sound-async V"}),
+            (std::vector<std::string>{"sound-async DEFAITE"}));
 }
 
 }  // namespace

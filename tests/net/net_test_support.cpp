@@ -51,12 +51,19 @@ TestHost::TestHost() {
   window.resize(800, 520);
 }
 
-void TestHost::BeginInternetGame(char humanColour, RemotePlayer& remote) {
+void TestHost::BeginInternetGame(char humanColour, RemotePlayer& remote, const StandardPosition& start) {
   ++beginnings;
   game.m_humanColour = humanColour;
   flow.SetRemote(&remote);
   flow.ResetGame(2);
+  PlaceStandardPosition(game, start);
   Repaint();
+}
+
+void TestHost::EndRemoteGame() {
+  ++endings;
+  flow.SetRemote(nullptr);
+  game.m_gameMode = 1;
 }
 
 void TestHost::RequestTurnStep() {
@@ -117,6 +124,19 @@ std::string RawPeer::Receive(std::size_t count) {
     if (::poll(&readable, 1, 10000) != 1) break;
     const ssize_t got = ::recv(m_socket, buffer, std::min(sizeof buffer, count - bytes.size()), 0);
     if (got <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
+}
+
+std::string RawPeer::ReceiveWaiting(bool& ended) {
+  std::string bytes;
+  char buffer[2048];
+  pollfd readable{m_socket, POLLIN, 0};
+  while (::poll(&readable, 1, 0) == 1) {
+    const ssize_t got = ::recv(m_socket, buffer, sizeof buffer, 0);
+    ended = got <= 0;
+    if (ended) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return bytes;

@@ -24,7 +24,8 @@ class TestHost : public InternetGameHost {
   QWidget* ChatOwner() override { return &window; }
   const GameState& Game() const override { return game; }
   bool CanBeginInternetGame() const override { return free; }
-  void BeginInternetGame(char humanColour, RemotePlayer& remote) override;
+  void BeginInternetGame(char humanColour, RemotePlayer& remote, const StandardPosition& start) override;
+  void EndRemoteGame() override;
   void RequestTurnStep() override;
 
   // The repaint: the position drawn, then the turn step.
@@ -39,6 +40,7 @@ class TestHost : public InternetGameHost {
   GameFlow flow{game, options, world.seams()};
   bool free = true;  // no modal window, no turn under way
   int beginnings = 0;
+  int endings = 0;
 };
 
 // The other program as a test writes it, byte by byte, on a plain TCP socket.
@@ -60,6 +62,9 @@ class RawPeer {
   void Send(const std::string& bytes);
   // Receives exactly `count` bytes, or fewer if the connection ends or the wait is long.
   std::string Receive(std::size_t count);
+  // The bytes that have arrived, without waiting; `ended` tells whether the other side
+  // has closed the connection.
+  std::string ReceiveWaiting(bool& ended);
   void Close();
 
  private:

@@ -1,4 +1,4 @@
-// The command-line options that start an internet game.
+// The command-line options that start an internet game or a game against a program over DXP.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,47 @@ TEST(CommandLineOptions, StartAServerOrAClient) {
   }
 }
 
+TEST(CommandLineOptions, PlayAProgramOverDxp) {
+  const struct {
+    std::initializer_list<const char*> args;
+    bool initiator;
+    int port;
+    const char* address;
+    const char* name;
+    const char* rest;
+  } cases[] = {
+      {{"--dxp-listen"}, false, 27531, "127.0.0.1", "Corvane", ""},
+      {{"--dxp-listen", "65535", "--name", "Ann"}, false, 65535, "127.0.0.1", "Ann", ""},
+      {{"--dxp-connect", "10.0.0.7"}, true, 27531, "10.0.0.7", "Corvane", ""},
+      // Over DXP a name may have the 32 characters of the protocol's field.
+      {{"--name", "a name of thirty-two characters!", "--dxp-connect", "127.0.0.1:27000"},
+       true,
+       27000,
+       "127.0.0.1",
+       "a name of thirty-two characters!",
+       ""},
+      {{"--dxp-listen", "my", "game.cvn", "-style", "fusion"},
+       false,
+       27531,
+       "127.0.0.1",
+       "Corvane",
+       "my game.cvn -style fusion"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(Args(c.args));
+    const std::string what = RawCommandLine(Args(c.args)).toStdString();
+    ASSERT_TRUE(line.error.isEmpty()) << what << ": " << line.error.toStdString();
+    EXPECT_FALSE(line.internet.has_value()) << what;
+    ASSERT_TRUE(line.dxp.has_value()) << what;
+    EXPECT_EQ(line.dxp->initiator, c.initiator) << what;
+    EXPECT_EQ(line.dxp->port, c.port) << what;
+    EXPECT_EQ(line.dxp->address, c.address) << what;
+    EXPECT_EQ(line.dxp->colour, kWhite) << what;
+    EXPECT_EQ(line.dxp->name, c.name) << what;
+    EXPECT_EQ(RawCommandLine(line.arguments), c.rest) << what;
+  }
+}
+
 TEST(CommandLineOptions, WithoutOurOptionsEverythingIsKept) {
   const CommandLine line = ParseCommandLine(Args({"/home/ann/My", "Game.cvn", "--port", "-name"}));
   EXPECT_TRUE(line.error.isEmpty());
@@ -89,7 +130,16 @@ TEST(CommandLineOptions, MalformedOptionsAreSaidPlainlyAndStartNoGame) {
       {{"--serve", "--connect", "10.0.0.7"}, "once"},
       {{"--name"}, "name"},
       {{"--name", "a name of twenty-one!", "--serve"}, "20"},
-      {{"--name", "Ann"}, "--serve or --connect"},
+      {{"--name", "Ann"}, "--dxp-listen"},
+      {{"--dxp-listen", "0"}, "1 to 65535"},
+      {{"--dxp-listen", "65536"}, "1 to 65535"},
+      {{"--dxp-connect"}, "address"},
+      {{"--dxp-connect", "10.0.0.7:"}, "1 to 65535"},
+      {{"--dxp-connect", "10.0.0.7:99999"}, "99999"},
+      {{"--dxp-connect", "localhost:27531"}, "localhost"},
+      {{"--dxp-connect", "127.0.0.1", "--connect", "10.0.0.7"}, "once"},
+      {{"--serve", "--dxp-listen"}, "once"},
+      {{"--name", "a name of thirty-three characters", "--dxp-listen"}, "32"},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(Args(c.args));
@@ -97,5 +147,6 @@ TEST(CommandLineOptions, MalformedOptionsAreSaidPlainlyAndStartNoGame) {
     EXPECT_TRUE(line.error.contains(QString::fromUtf8(c.mention)))
         << what << ": " << line.error.toStdString();
     EXPECT_FALSE(line.internet.has_value()) << what;
+    EXPECT_FALSE(line.dxp.has_value()) << what;
   }
 }

@@ -11,6 +11,7 @@
 #include "net/ui/chat_input_dlg.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net/ui/internet_game.h"
+#include "net/ui/link_handover.h"
 #include "net/ui/net_texts.h"
 #include "net_test_support.h"
 #include "qt_test_support.h"
@@ -93,7 +94,7 @@ TEST_F(GamePair, TheNewGameWaitsForAModalWindowToClose) {
   client = CInternetGame::Start(clientHost, Settings(InternetSettings::kClient, port, "BLACKS"), error);
   ASSERT_TRUE(WaitUntil([&] { return server->chatLog().m_log.contains("connected"); }));
   ASSERT_TRUE(WaitUntil([&] { return client->chatLog().m_log.contains("CONNECTION"); }));
-  RunEventsFor(3 * CInternetGame::kRetryMs);
+  RunEventsFor(3 * kBeginRetryMs);
   EXPECT_FALSE(server->begun());
   EXPECT_EQ(serverHost.game.m_gameMode, 1);
   serverHost.free = true;

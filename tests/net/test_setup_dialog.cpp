@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialog_test_support.h"
 #include "net/ui/internet_setup_dlg.h"
 #include "qt_test_support.h"
 #include "uibase/localised_texts.h"
@@ -91,29 +92,13 @@ TEST_F(SetupDialog, OkTakesTheFields) {
 }
 
 TEST_F(SetupDialog, AFieldThatDoesNotFitKeepsTheDialogOpenWithAMessage) {
-  const struct {
-    int box;
-    const char* text;
-    const char* message;
-  } cases[] = {
-      {Dlg::IDC_PORT, "0", "Please enter an integer between 1 and 9999."},
-      {Dlg::IDC_PORT, "10000", "Please enter an integer between 1 and 9999."},
-      {Dlg::IDC_PORT, "", "Please enter an integer between 1 and 9999."},
-      {Dlg::IDC_ADDRESS, "192.168.100.1000", "Enter no more than 15 characters."},
-      {Dlg::IDC_NAME, "a name of twenty-one!", "Enter no more than 20 characters."},
-  };
-  for (const auto& c : cases) {
-    const QString before = Box(c.box)->text();
-    Box(c.box)->setText(QString::fromUtf8(c.text));
-    QString message;
-    AcceptNextMessageBox(&message);
-    dlg.GetDlgItem<QPushButton>(IDOK)->click();
-    EXPECT_EQ(message, c.message) << c.text;
-    EXPECT_TRUE(dlg.isVisible()) << c.text;
-    EXPECT_EQ(dlg.result(), 0) << c.text;
-    EXPECT_TRUE(Box(c.box)->hasFocus() || !dlg.isActiveWindow()) << c.text;
-    Box(c.box)->setText(before);
-  }
+  ExpectRefused(dlg, {
+                         {Dlg::IDC_PORT, "0", "Please enter an integer between 1 and 9999."},
+                         {Dlg::IDC_PORT, "10000", "Please enter an integer between 1 and 9999."},
+                         {Dlg::IDC_PORT, "", "Please enter an integer between 1 and 9999."},
+                         {Dlg::IDC_ADDRESS, "192.168.100.1000", "Enter no more than 15 characters."},
+                         {Dlg::IDC_NAME, "a name of twenty-one!", "Enter no more than 20 characters."},
+                     });
 }
 
 // The client needs a dotted IPv4 address; the server ignores its disabled box.
