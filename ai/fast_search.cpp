@@ -26,7 +26,8 @@ constexpr int kSingleMoveParallelPasses = 3;
 
 // Whether the first of the searches of fewer plies runs on one thread (FirstPassThreads).
 bool FirstPassAlone(const FastSearchSettings& settings, std::size_t rootMoves, int threads) {
-  return rootMoves == 1 && threads > 1 && settings.level >= settings.techniques.firstPassAloneFrom;
+  return rootMoves == 1 && threads > 1 && !settings.style.IsStyled() &&
+         settings.level >= settings.techniques.firstPassAloneFrom;
 }
 
 // The plain search's root loop over the scores found: a later move must score strictly
@@ -116,6 +117,8 @@ int ShallowPasses(const FastSearchSettings& settings, std::size_t rootMoves, int
 // on many threads, and the best moves it leaves order the later passes badly: they grow
 // too, to 1.5-2 times one thread's. Run on one thread, it leaves the later passes, on all
 // threads, about one thread's nodes; one more pass, of six plies less, keeps its cost small.
+// Not with the style terms: there the later passes grow on many threads whatever the
+// first did, and the pass on one thread only adds its time.
 int FirstPassThreads(const FastSearchSettings& settings, std::size_t rootMoves, int threads) {
   return FirstPassAlone(settings, rootMoves, threads) ? 1 : threads;
 }

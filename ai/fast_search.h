@@ -13,7 +13,7 @@
 // parent the same answer, whatever it visits and in which order. Move ordering, a
 // table of values keyed by position, side and plies left (V depends on nothing else
 // within one search), and searching in parallel all keep to that. So do searches of two
-// and four plies less (and six, for a single root move on several threads), run first
+// and four plies less (and six, for some searches of a single root move), run first
 // on the same table for its best moves: what they store is the same V of a position,
 // side and plies left, as the level keeps its parity and so the sign; nor does it matter
 // how many of them run, nor on how many threads (with a single root move, the first of
@@ -58,9 +58,9 @@ struct SearchTechniques {
   // they save. With a single root move they start three levels sooner: the whole search
   // is then one principal line, which gains most from them.
   int shallowerFirstFrom = 10;
-  // From this level on, a search of a single root move on several threads starts with
-  // one more of the shallower searches, of six plies less, on one thread (fast_search.cpp
-  // says why); below, that costs about what it saves.
+  // From this level on, a search of a single root move on several threads, without the
+  // style terms, starts with one more of the shallower searches, of six plies less, on
+  // one thread (fast_search.cpp says why); below, that costs about what it saves.
   int firstPassAloneFrom = 15;
 };
 

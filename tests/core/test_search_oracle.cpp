@@ -122,18 +122,22 @@ TEST(SearchThreads, ProgressCountsTheRootMovesOfEachPassFromAnyThread) {
   }
 }
 
-// With a single root move on several threads, from `firstPassAloneFrom` on, one pass
-// more comes first (six plies less); one thread, or a lower level, keeps the usual two.
+// With a single root move on several threads, from `firstPassAloneFrom` on and without
+// the style terms, one pass more comes first (six plies less); one thread, a lower level
+// or the style terms keep the usual two.
 TEST(SearchThreads, ASingleRootMoveOnManyThreadsSearchesSixPliesLessFirst) {
   // Black to move, with one capture.
   const Board board = BoardFromRows({"_N_N_N_N_N", "N_N_N_N_N_", "_N_N_N_X_N", "N_N_X_N_N_", "_X_X_B_X_X",
                                      "X_X_X_X_X_", "_B_X_X_X_B", "B_X_X_B_B_", "_B_B_B_B_B", "B_B_B_B_B_"});
   struct Case {
-    int threads, firstPassAloneFrom, passes;
+    int threads, firstPassAloneFrom;
+    char aggressivity;
+    int passes;
   };
-  for (const Case& c : {Case{4, 12, 4}, Case{4, 13, 3}, Case{1, 12, 3}}) {
+  for (const Case& c : {Case{4, 12, 'n', 4}, Case{4, 13, 'n', 3}, Case{1, 12, 'n', 3}, Case{4, 12, 'a', 3}}) {
     GameState game = GameOn(board, kWhite, kBlack);
     game.m_level = 12;
+    game.m_aggressivity = c.aggressivity;
     game.ComputeLegalMoves();
     ASSERT_EQ(game.m_legalMoves.size(), 1u);
     std::vector<SearchProgress> reports;
@@ -149,7 +153,8 @@ TEST(SearchThreads, ASingleRootMoveOnManyThreadsSearchesSixPliesLessFirst) {
     EXPECT_EQ(game.m_legalMoves, plain.m_legalMoves) << c.threads << " threads";
     std::vector<SearchProgress> expected;
     for (int pass = 0; pass < c.passes; ++pass) expected.push_back({pass, c.passes, 1, 1});
-    EXPECT_EQ(reports, expected) << c.threads << " threads, from level " << c.firstPassAloneFrom;
+    EXPECT_EQ(reports, expected) << c.threads << " threads, from level " << c.firstPassAloneFrom << ", "
+                                 << c.aggressivity;
   }
 }
 
