@@ -19,6 +19,16 @@ namespace {
 constexpr int kFirstParallelLevel = 7;
 // How many levels sooner the shallower searches start when the root has a single move.
 constexpr int kSingleMoveSooner = 3;
+// The most searches of fewer plies before the full one: two and four plies less, and six
+// as well where the first runs on one thread (FirstPassThreads).
+constexpr int kShallowPasses = 2;
+constexpr int kSingleMoveParallelPasses = 3;
+
+// Whether the first of the searches of fewer plies runs on one thread (FirstPassThreads).
+bool FirstPassAlone(const FastSearchSettings& settings, std::size_t rootMoves, int threads) {
+  return rootMoves == 1 && threads > 1 && !settings.style.IsStyled() &&
+         settings.level >= settings.techniques.firstPassAloneFrom;
+}
 
 // The plain search's root loop over the scores found: a later move must score strictly
 // more, a score of 1000000 or more counts as 1000000 (beyond level 1) and ends the loop.
@@ -90,14 +100,27 @@ std::shared_ptr<SearchRun> RunPass(const FastSearchSettings& settings,
   return run;
 }
 
-// How many searches of fewer plies come first: two and four plies less, each of two
-// plies or more. They leave in the table the best move of most nodes the full search
-// meets, which then orders those nodes' moves far better than the history alone.
-int ShallowPasses(const FastSearchSettings& settings, std::size_t rootMoves) {
+// How many searches of fewer plies come first: two and four plies less (and six, see
+// FirstPassThreads), each of two plies or more. They leave in the table the best move of
+// most nodes the full search meets, which then orders those nodes' moves far better than
+// the history alone.
+int ShallowPasses(const FastSearchSettings& settings, std::size_t rootMoves, int threads) {
   const SearchTechniques& techniques = settings.techniques;
   const int from = techniques.shallowerFirstFrom - (rootMoves == 1 ? kSingleMoveSooner : 0);
   if (!techniques.transpositionTable || !techniques.moveOrdering || settings.level < from) return 0;
-  return std::clamp((settings.level - 2) / 2, 0, 2);
+  const int most = FirstPassAlone(settings, rootMoves, threads) ? kSingleMoveParallelPasses : kShallowPasses;
+  return std::clamp((settings.level - 2) / 2, 0, most);
+}
+
+// With a single root move every thread starts in its one subtree. There the first pass,
+// with no pass before it to order its moves, grows to several times one thread's nodes
+// on many threads, and the best moves it leaves order the later passes badly: they grow
+// too, to 1.5-2 times one thread's. Run on one thread, it leaves the later passes, on all
+// threads, about one thread's nodes; one more pass, of six plies less, keeps its cost small.
+// Not with the style terms: there the later passes grow on many threads whatever the
+// first did, and the pass on one thread only adds its time.
+int FirstPassThreads(const FastSearchSettings& settings, std::size_t rootMoves, int threads) {
+  return FirstPassAlone(settings, rootMoves, threads) ? 1 : threads;
 }
 
 }  // namespace
@@ -117,11 +140,12 @@ RootScores SearchRoot(const FastSearchSettings& settings, const std::vector<fast
   std::shared_ptr<TranspositionTable> table;
   if (settings.techniques.transpositionTable)
     table = TranspositionTable::ForSearch(TableSize(settings.level, settings.techniques.tableMegabytes));
-  const int shallowPasses = ShallowPasses(settings, children.size());
+  const int shallowPasses = ShallowPasses(settings, children.size(), threadCount);
   for (int pass = 0; pass < shallowPasses; ++pass) {
     FastSearchSettings shallow = settings;
     shallow.level -= 2 * (shallowPasses - pass);
-    RunPass(passSettings(shallow), children, moverIsBlack, threadCount, stop,
+    RunPass(passSettings(shallow), children, moverIsBlack,
+            pass == 0 ? FirstPassThreads(settings, children.size(), threadCount) : threadCount, stop,
             PassProgress(onProgress, pass, shallowPasses + 1), table, false, result.nodes);
   }
   const auto run =

@@ -13,13 +13,15 @@
 // parent the same answer, whatever it visits and in which order. Move ordering, a
 // table of values keyed by position, side and plies left (V depends on nothing else
 // within one search), and searching in parallel all keep to that. So do searches of two
-// and four plies less, run first on the same table for its best moves: what they store
-// is the same V of a position, side and plies left, as the level keeps its parity and
-// so the sign. So do a helper's tests of a node's moves against a guessed bound: whatever
-// the window, a search stores a true bound of V. So does searching once the paths that
-// carry out the same move (a king's touch-downs along a line, or the same pieces taken
-// in another order): a child met again can only score at most the alpha its first visit
-// left, or come after a cut-off.
+// and four plies less (and six, for some searches of a single root move), run first
+// on the same table for its best moves: what they store is the same V of a position,
+// side and plies left, as the level keeps its parity and so the sign; nor does it matter
+// how many of them run, nor on how many threads (with a single root move, the first of
+// them on one thread): they only fill the table. So do a helper's tests of a node's
+// moves against a guessed bound: whatever the window, a search stores a true bound of V.
+// So does searching once the paths that carry out the same move (a king's touch-downs
+// along a line, or the same pieces taken in another order): a child met again can only
+// score at most the alpha its first visit left, or come after a cut-off.
 //
 // At the root, the order and the window are observable: root move i is scored against
 // the best score a_i of the moves before it, with beta = 1000000. Its score is
@@ -56,6 +58,10 @@ struct SearchTechniques {
   // they save. With a single root move they start three levels sooner: the whole search
   // is then one principal line, which gains most from them.
   int shallowerFirstFrom = 10;
+  // From this level on, a search of a single root move on several threads, without the
+  // style terms, starts with one more of the shallower searches, of six plies less, on
+  // one thread (fast_search.cpp says why); below, that costs about what it saves.
+  int firstPassAloneFrom = 15;
 };
 
 struct FastSearchSettings {

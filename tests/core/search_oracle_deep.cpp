@@ -17,9 +17,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<GameState> positions = MixedPositions(count, 99);
-  // The shallower searches first at these levels too, which would not have them.
+  // The shallower searches first at these levels too, which would not have them, and
+  // with a single root move the first of them on one thread.
   SearchTechniques techniques;
   techniques.shallowerFirstFrom = 1;
+  techniques.firstPassAloneFrom = 1;
   int compared = 0, differences = 0;
   for (int level = first; level <= last; ++level) {
     for (std::size_t n = 0; n < positions.size(); ++n) {

@@ -25,14 +25,18 @@ struct Technique {
 };
 
 // The shallower searches first from level 4 on (one before a search of 4 or 5 plies,
-// two before 6), so that these levels try them too.
+// two before 6), so that these levels try them too; last, with a single root move on
+// several threads, the first of them on one thread.
 constexpr Technique kTechniques[] = {
-    {"none", {false, false, 1, kNever}},
-    {"move ordering", {true, false, 1, kNever}},
-    {"table", {false, true, 1, kNever}},
-    {"threads", {false, false, 4, kNever}},
-    {"shallower searches first", {true, true, 1, 1}},
-    {"all", {true, true, 4, 1}},
+    {"none",
+     {.moveOrdering = false, .transpositionTable = false, .threads = 1, .shallowerFirstFrom = kNever}},
+    {"move ordering", {.transpositionTable = false, .threads = 1, .shallowerFirstFrom = kNever}},
+    {"table", {.moveOrdering = false, .threads = 1, .shallowerFirstFrom = kNever}},
+    {"threads",
+     {.moveOrdering = false, .transpositionTable = false, .threads = 4, .shallowerFirstFrom = kNever}},
+    {"shallower searches first", {.threads = 1, .shallowerFirstFrom = 1}},
+    {"all", {.threads = 4, .shallowerFirstFrom = 1}},
+    {"all, first pass alone", {.threads = 4, .shallowerFirstFrom = 1, .firstPassAloneFrom = 1}},
 };
 
 // 2400 positions in four parts that CTest can run side by side.
@@ -115,6 +119,42 @@ TEST(SearchThreads, ProgressCountsTheRootMovesOfEachPassFromAnyThread) {
       for (int done = 1; done <= 9; ++done) expected.push_back({pass, passes, done, 9});
     EXPECT_EQ(reports, expected) << "level " << level;
     EXPECT_TRUE(alone) << "level " << level;
+  }
+}
+
+// With a single root move on several threads, from `firstPassAloneFrom` on and without
+// the style terms, one pass more comes first (six plies less); one thread, a lower level
+// or the style terms keep the usual two.
+TEST(SearchThreads, ASingleRootMoveOnManyThreadsSearchesSixPliesLessFirst) {
+  // Black to move, with one capture.
+  const Board board = BoardFromRows({"_N_N_N_N_N", "N_N_N_N_N_", "_N_N_N_X_N", "N_N_X_N_N_", "_X_X_B_X_X",
+                                     "X_X_X_X_X_", "_B_X_X_X_B", "B_X_X_B_B_", "_B_B_B_B_B", "B_B_B_B_B_"});
+  struct Case {
+    int threads, firstPassAloneFrom;
+    char aggressivity;
+    int passes;
+  };
+  for (const Case& c : {Case{4, 12, 'n', 4}, Case{4, 13, 'n', 3}, Case{1, 12, 'n', 3}, Case{4, 12, 'a', 3}}) {
+    GameState game = GameOn(board, kWhite, kBlack);
+    game.m_level = 12;
+    game.m_aggressivity = c.aggressivity;
+    game.ComputeLegalMoves();
+    ASSERT_EQ(game.m_legalMoves.size(), 1u);
+    std::vector<SearchProgress> reports;
+    SearchControl control;
+    control.techniques.threads = c.threads;
+    control.techniques.firstPassAloneFrom = c.firstPassAloneFrom;
+    control.onProgress = [&](const SearchProgress& progress) { reports.push_back(progress); };
+    GameState plain = game;
+    SearchControl one;
+    one.techniques.threads = 1;
+    const int best = SearchComputerMove(plain, one);
+    EXPECT_EQ(SearchComputerMove(game, control), best) << c.threads << " threads";
+    EXPECT_EQ(game.m_legalMoves, plain.m_legalMoves) << c.threads << " threads";
+    std::vector<SearchProgress> expected;
+    for (int pass = 0; pass < c.passes; ++pass) expected.push_back({pass, c.passes, 1, 1});
+    EXPECT_EQ(reports, expected) << c.threads << " threads, from level " << c.firstPassAloneFrom << ", "
+                                 << c.aggressivity;
   }
 }
 
