@@ -88,7 +88,14 @@ void CInternetSetupDlg::OnInitDialog() {
   m_addressBox->setText(m_address);
   QStringList addresses;
   for (const std::string& address : LocalIpv4Addresses()) addresses << QString::fromStdString(address);
-  if (!addresses.isEmpty()) m_addressesLabel->setText(LocalAddressesLine(addresses));
+  if (!addresses.isEmpty()) {
+    m_addressesLabel->setText(LocalAddressesLine(addresses));
+    // The client hides the line but keeps its room: the dialog keeps its size and the
+    // buttons stay under the mouse.
+    QSizePolicy policy = m_addressesLabel->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_addressesLabel->setSizePolicy(policy);
+  }
   ShowMembers();
   ShowHelpLines(*m_helpBox, m_help, DialogUnits(209, 62));
 }

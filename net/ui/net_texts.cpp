@@ -65,7 +65,7 @@ constexpr Texts kNotAnAddress = {
 constexpr Texts kLocalAddresses = {
     "Die IPv4-Adressen dieses Computers: %1",
     "This computer's IPv4 addresses: %1",
-    "Direcciones IPv4 de este ordenador: %1",
+    "Direcciones IPv4 de esta computadora: %1",
     "Adresses IPv4 de cet ordinateur : %1",
 };
 constexpr Texts kInvalidMove = {

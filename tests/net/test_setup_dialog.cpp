@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 
 #include "dialog_test_support.h"
 #include "net/ui/internet_setup_dlg.h"
@@ -151,7 +153,8 @@ TEST_F(SetupDialog, TheAddressMessageIsInTheInterfaceLanguage) {
   g_language = English;
 }
 
-// The server's player reads out one of these to the other player.
+// The server's player reads out one of these to the other player. The line comes and
+// goes with the side, while the dialog keeps its size and its buttons their places.
 TEST_F(SetupDialog, TheServerSeesThisComputersAddressesBeneathTheHelp) {
   auto* addresses = dlg.GetDlgItem<QLabel>(Dlg::IDC_LOCAL_ADDRESSES);
   ASSERT_NE(addresses, nullptr);
@@ -160,10 +163,17 @@ TEST_F(SetupDialog, TheServerSeesThisComputersAddressesBeneathTheHelp) {
       << addresses->text().toStdString();
   EXPECT_TRUE(addresses->text().endsWith("127.0.0.1")) << addresses->text().toStdString();
   EXPECT_GT(addresses->y(), dlg.GetDlgItem<QPlainTextEdit>(Dlg::IDC_HELP)->y());
+  const auto laidOut = [this] {
+    QCoreApplication::sendPostedEvents();  // the layout's request to fit the dialog again
+    return std::array{dlg.width(), dlg.height(), Radio(Dlg::IDC_CLIENT)->mapTo(&dlg, QPoint(0, 0)).y()};
+  };
+  const auto asServer = laidOut();
   Radio(Dlg::IDC_CLIENT)->click();
   EXPECT_FALSE(addresses->isVisible());
+  EXPECT_EQ(laidOut(), asServer);
   Radio(Dlg::IDC_SERVER)->click();
   EXPECT_TRUE(addresses->isVisible());
+  EXPECT_EQ(laidOut(), asServer);
 }
 
 TEST_F(SetupDialog, ThePortBoxTakesDigitsOnly) {
