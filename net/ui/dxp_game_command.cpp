@@ -40,7 +40,7 @@ void CDxpGameCommand::OnDxpGame() {
 void CDxpGameCommand::StartDxpGame(const DxpSettings& settings) {
   if (!MayStart()) return;
   QString error;
-  std::unique_ptr<CDxpGame> game = CDxpGame::Start(m_host, settings, error);
+  std::unique_ptr<CDxpGame> game = CDxpGame::Start(m_host, m_view.clock(), settings, error);
   if (!game) return ShowMessage(m_view.window(), error, MessageKind::Warning);
   m_dxp = std::move(game);
 }
