@@ -117,8 +117,9 @@ void CDxpGame::TakeArrivals() {
   if (m_linkClosed && !m_waitingForBoard) LinkLost();
 }
 
+// A connection the other program has closed has ended the game already (LinkLost).
 void CDxpGame::CheckPeersEnd() {
-  if (!m_link) return;
+  if (!m_link || m_linkClosed) return;
   m_session.CheckPeersEnd();
   if (m_closeWhenEnded && m_session.state() != DxpSession::State::kEnding) Close();
 }
