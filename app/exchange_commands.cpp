@@ -63,10 +63,12 @@ QString OneLine(const QString& line) {
 }  // namespace
 
 CExchangeCommands::CExchangeCommands(CCorvane1View& view, CSavedGameCommands& savedGames,
-                                     std::function<QString()> personName)
+                                     std::function<QString()> personName,
+                                     std::function<std::optional<QString>()> programName)
     : m_view(view),
       m_savedGames(savedGames),
       m_personName(std::move(personName)),
+      m_programName(std::move(programName)),
       m_table({{ID_SAVE_PDN, [this] { OnSavePdn(); }, {}},
                {ID_OPEN_PDN, [this] { OnOpenPdn(); }, {}},
                {ID_COPY_FEN, [this] { OnCopyFen(); }, {}},
@@ -98,8 +100,11 @@ void CExchangeCommands::OnCopyPdn() { QGuiApplication::clipboard()->setText(Game
 QString CExchangeCommands::GamePdn() const {
   QString name = m_personName ? m_personName().trimmed() : QString();
   if (IsSideName(name)) name.clear();
+  std::optional<std::string> program;
+  if (const std::optional<QString> shown = m_programName ? m_programName() : std::nullopt)
+    program = shown->trimmed().toStdString();
   return QString::fromStdString(
-      WritePdn(RecordAsPdn(m_view.flow().record(), m_view.game(), name.toStdString())));
+      WritePdn(RecordAsPdn(m_view.flow().record(), m_view.game(), name.toStdString(), program)));
 }
 
 // Reporting nothing would let the player believe the game was kept.

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "uibase/command_table.h"
 
@@ -17,8 +18,11 @@ class CSavedGameCommands;
 class CExchangeCommands : public CCmdTarget {
  public:
   // `personName`: the name the person gave where there is one, otherwise empty; the
-  // names the internet set-up proposes for the sides ("WHITES") are none.
-  CExchangeCommands(CCorvane1View& view, CSavedGameCommands& savedGames, std::function<QString()> personName);
+  // names the internet set-up proposes for the sides ("WHITES") are none. `programName`:
+  // the name of the other program while the board shows a game against it over DXP
+  // (under way, or over and left on the board), otherwise nothing.
+  CExchangeCommands(CCorvane1View& view, CSavedGameCommands& savedGames, std::function<QString()> personName,
+                    std::function<std::optional<QString>()> programName = {});
 
   bool OnCmdMsg(int id, CCmdUI* pUI) override { return m_table.OnCmdMsg(id, pUI); }
 
@@ -43,5 +47,6 @@ class CExchangeCommands : public CCmdTarget {
   CCorvane1View& m_view;
   CSavedGameCommands& m_savedGames;
   std::function<QString()> m_personName;
+  std::function<std::optional<QString>()> m_programName;
   CCommandTable m_table;
 };

@@ -21,7 +21,8 @@ class CViewCommands : public CCmdTarget {
         m_internet(view, [this] { return m_dxp.GameOn(); }),
         m_dxp(view, [this] { return m_internet.internetGame() != nullptr; }),
         m_moveList(view),
-        m_exchange(view, m_savedGames, [this] { return PersonName(); }) {}
+        m_exchange(
+            view, m_savedGames, [this] { return PersonName(); }, [this] { return m_dxp.ProgramOnBoard(); }) {}
 
   bool OnCmdMsg(int id, CCmdUI* pUI) override {
     return OfferCommand({&m_game, &m_savedGames, &m_internet, &m_dxp, &m_moveList, &m_exchange}, id, pUI);
@@ -35,9 +36,12 @@ class CViewCommands : public CCmdTarget {
   CExchangeCommands& exchange() { return m_exchange; }
 
  private:
-  // The name the person gave for the internet game of this run, if there has been one.
+  // The name the person gave for the DXP game on the board, otherwise for the internet
+  // game of this run, or the DXP game, if there has been one.
   QString PersonName() const {
     const CInternetGame* internet = m_internet.internetGame();
+    const std::optional<QString> dxpName = m_dxp.PersonName();
+    if (dxpName && (internet == nullptr || m_dxp.ProgramOnBoard())) return *dxpName;
     return internet != nullptr ? internet->settings().name : QString();
   }
 

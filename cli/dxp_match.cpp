@@ -11,6 +11,7 @@
 #include "cli/move_lines.h"
 #include "game/file_replacement.h"
 #include "game/pdn.h"
+#include "game/system_clock.h"
 #include "net/dxp_framing.h"
 #include "net/dxp_session.h"
 #include "net/link.h"
@@ -32,7 +33,7 @@ class DxpMatch final : public DxpSessionListener {
       : m_options(options),
         m_ourName(PlayerName(options.settings.level)),
         m_session(options.initiator ? DxpSession::Role::kInitiator : DxpSession::Role::kFollower, m_ourName,
-                  *this) {}
+                  *this, m_clock) {}
 
   int Run();
 
@@ -68,6 +69,7 @@ class DxpMatch final : public DxpSessionListener {
 
   const DxpOptions& m_options;
   const std::string m_ourName;
+  SystemClock m_clock;
   DxpSession m_session;
   std::mutex m_mutex;
   std::condition_variable m_changed;
@@ -86,6 +88,7 @@ int DxpMatch::Run() {
   if (!Open() || !Connected()) return kLost;
   for (;;) {
     TakeArrivals();
+    m_session.CheckPeersEnd();
     if (m_status) return *m_status;
     if (Act()) continue;
     const DxpSession::State state = m_session.state();
@@ -155,9 +158,15 @@ bool DxpMatch::Act() {
   return true;
 }
 
+// Or until a GAMEEND the peer owes is overdue.
 void DxpMatch::WaitForThePeer() {
+  const std::optional<std::int64_t> endDue = m_session.MsUntilPeersEnd();
+  const auto heard = [this] { return m_closed || m_link->ArrivalsWaiting() > 0; };
   std::unique_lock<std::mutex> lock(m_mutex);
-  m_changed.wait(lock, [this] { return m_closed || m_link->ArrivalsWaiting() > 0; });
+  if (endDue)
+    m_changed.wait_for(lock, std::chrono::milliseconds(*endDue), heard);
+  else
+    m_changed.wait(lock, heard);
 }
 
 void DxpMatch::TakeArrivals() {

@@ -6,10 +6,12 @@ std::string RecordResult(const GameRecord& record) {
   return present.sideToMove == kWhite ? "0-2" : "2-0";
 }
 
-PdnGame RecordAsPdn(const GameRecord& record, const GameState& game, const std::string& personName) {
-  const bool internet = game.m_gameMode == 2;
+PdnGame RecordAsPdn(const GameRecord& record, const GameState& game, const std::string& personName,
+                    const std::optional<std::string>& remoteName) {
+  const bool internet = game.m_gameMode == 2 || remoteName;
   const std::string person = personName.empty() ? kUnknownPlayer : personName;
-  const std::string other = internet ? kUnknownPlayer : PlayerName(game.m_level);
+  const std::string remote = remoteName.value_or("");
+  const std::string other = !internet ? PlayerName(game.m_level) : remote.empty() ? kUnknownPlayer : remote;
   const bool personWhite = game.m_humanColour == kWhite;
   const std::string result = RecordResult(record);
   return record.AsPdn(GameTags(internet ? "Corvane internet game" : "Corvane game", "?",

@@ -4,6 +4,7 @@
 // position, which the person goes on playing against the computer.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/game_state.h"
@@ -20,7 +21,11 @@ std::string RecordResult(const GameRecord& record);
 // The whole record with the standard tags. The person, on the human's colour, is
 // `personName` (kUnknownPlayer when empty); the other side is the computer at the
 // game's level, or, in an internet game, the other player, whose name is not known.
-PdnGame RecordAsPdn(const GameRecord& record, const GameState& game, const std::string& personName);
+// Given a `remoteName`, the game is one over the network against that side (empty: its
+// name is not known), whatever the game's mode: a game against another program is left
+// on the board, in mode 1, once it is over.
+PdnGame RecordAsPdn(const GameRecord& record, const GameState& game, const std::string& personName,
+                    const std::optional<std::string>& remoteName = std::nullopt);
 
 // The record of a PDN game's first `ply` moves (all of them when there are fewer).
 GameRecord RecordUpTo(const PdnGame& game, std::size_t ply);

@@ -1,5 +1,6 @@
 #include "net/dxp_session.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/pdn.h"
@@ -34,8 +35,8 @@ std::string EndText(DxpEndReason reason, const std::string& side) {
 
 }  // namespace
 
-DxpSession::DxpSession(Role role, std::string ourName, DxpSessionListener& listener)
-    : m_role(role), m_ourName(std::move(ourName)), m_listener(listener) {}
+DxpSession::DxpSession(Role role, std::string ourName, DxpSessionListener& listener, Clock& clock)
+    : m_role(role), m_ourName(std::move(ourName)), m_listener(listener), m_clock(clock) {}
 
 void DxpSession::RequestGame(const Request& request) {
   if (m_role != Role::kInitiator || (m_state != State::kIdle && m_state != State::kOver)) return;
@@ -61,6 +62,7 @@ void DxpSession::Receive(std::string_view text, bool overlong) {
   const std::optional<DxpMessage> message = DecodeDxp(text, error);
   if (!message) return m_listener.Refused(error);
   std::visit([this](const auto& m) { Handle(m); }, *message);
+  WatchPeersEnd();
 }
 
 void DxpSession::PlayOurMove(const Path& move, int seconds) {
@@ -68,6 +70,7 @@ void DxpSession::PlayOurMove(const Path& move, int seconds) {
   if (!OurTurn() || !m_game.Find(ToDxpMove(move, seconds), unused)) return;
   Send(ToDxpMove(move, seconds));
   m_game.Play(move);
+  WatchPeersEnd();
   m_listener.MovePlayed(m_game, move);
 }
 
@@ -75,6 +78,24 @@ void DxpSession::SendChat(const std::string& text) { Send(DxpChat{text}); }
 
 void DxpSession::Abandon(const std::string& why) {
   if (m_state == State::kPlaying) EndGame(DxpEndReason::kNone, why);
+  WatchPeersEnd();
+}
+
+std::optional<std::int64_t> DxpSession::MsUntilPeersEnd() const {
+  if (!m_peerEndDue) return std::nullopt;
+  return std::max<std::int64_t>(0, *m_peerEndDue - m_clock.NowMs());
+}
+
+void DxpSession::CheckPeersEnd() {
+  if (!m_peerEndDue || m_clock.NowMs() < *m_peerEndDue) return;
+  m_peerEndDue.reset();
+  if (m_state == State::kPlaying) {
+    // The rules have ended the game: the peer's side, to move, has no move.
+    m_game.result = m_game.ResultOfEnd(m_game.ourColour, DxpEndReason::kWin);
+    Send(DxpGameEnd{DxpEndReason::kWin, m_weStop});
+    m_listener.GameEnded(m_game, ColourName(m_game.position.sideToMove) + " cannot move and sent no GAMEEND");
+  }
+  EndedBoth();
 }
 
 void DxpSession::Handle(const DxpGameRequest& m) {
@@ -182,3 +203,17 @@ void DxpSession::EndGame(DxpEndReason reason, const std::string& why) {
 void DxpSession::EndedBoth() { m_state = m_weStop || m_peerStops ? State::kOver : State::kIdle; }
 
 void DxpSession::Send(const DxpMessage& message) { m_listener.Send(EncodeDxp(message)); }
+
+// The wait runs from the moment the peer first came to owe a GAMEEND: a peer without a
+// move that sends something else (a chat line, an illegal move) gains no time by it.
+void DxpSession::WatchPeersEnd() {
+  if (!PeerOwesEnd())
+    m_peerEndDue.reset();
+  else if (!m_peerEndDue)
+    m_peerEndDue = m_clock.NowMs() + kPeerEndWaitMs;
+}
+
+bool DxpSession::PeerOwesEnd() const {
+  if (m_state == State::kEnding) return true;
+  return m_state == State::kPlaying && !m_game.OurTurn() && m_game.position.LegalMoves().empty();
+}

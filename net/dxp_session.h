@@ -15,11 +15,20 @@
 // "the game goes on". A GAMEEND with stop code 1, from either side, ends the match once
 // both GAMEENDs have been sent. Messages that break the protocol are refused with the
 // reason and change nothing.
+//
+// A GAMEEND the peer owes is waited for kPeerEndWaitMs at the most: its first, when our
+// move has left its side without a legal move, or its answer to ours. Past that the game
+// ends without it: a side without a move has lost, so we send our GAMEEND as the winner,
+// and an unanswered GAMEEND of ours counts as answered. A peer to move that has moves
+// left is thinking, for as long as it takes. The session reads the time from its clock;
+// the driver calls CheckPeersEnd once MsUntilPeersEnd has passed.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/flow_seams.h"
 #include "net/dxp_game.h"
 #include "net/dxp_messages.h"
 
@@ -57,7 +66,10 @@ class DxpSession {
     bool last = false;  // the match's last game: our GAMEEND says stop
   };
 
-  DxpSession(Role role, std::string ourName, DxpSessionListener& listener);
+  // How long a GAMEEND the peer owes is waited for.
+  static constexpr std::int64_t kPeerEndWaitMs = 30000;
+
+  DxpSession(Role role, std::string ourName, DxpSessionListener& listener, Clock& clock);
 
   Role role() const { return m_role; }
   State state() const { return m_state; }
@@ -82,6 +94,13 @@ class DxpSession {
   // has gone.
   void Abandon(const std::string& why);
 
+  // While the peer owes a GAMEEND, the milliseconds left of its wait (0 once it is over);
+  // nothing while it owes none.
+  std::optional<std::int64_t> MsUntilPeersEnd() const;
+  // Ends the game, or the exchange of GAMEENDs, when the peer's wait is over; nothing
+  // before.
+  void CheckPeersEnd();
+
  private:
   void Handle(const DxpGameRequest& m);
   void Handle(const DxpGameAccept& m);
@@ -98,14 +117,19 @@ class DxpSession {
   void EndGame(DxpEndReason reason, const std::string& why);
   void EndedBoth();
   void Send(const DxpMessage& message);
+  // Starts the wait for a GAMEEND the peer has come to owe, or forgets one it no longer owes.
+  void WatchPeersEnd();
+  bool PeerOwesEnd() const;
 
   Role m_role;
   std::string m_ourName;
   DxpSessionListener& m_listener;
+  Clock& m_clock;
   State m_state = State::kIdle;
   DxpGame m_game;
   int m_games = 0;
   bool m_weStop = false;     // our GAMEENDs say that no next game is wanted
   bool m_peerStops = false;  // the peer's said so
   bool m_takeBacks = true;
+  std::optional<std::int64_t> m_peerEndDue;  // on m_clock
 };

@@ -60,6 +60,8 @@ class CCorvane1View : public QWidget {
   const GameState& game() const { return m_game; }
   const DisplayOptions& options() const { return m_options; }
   int skin() const { return m_skin; }
+  // The time the game is paced by (the tests' own where they give one).
+  Clock& clock() const { return m_clock; }
 
   // The settings the commands and dialogs change. They start no game and draw nothing:
   // a new level and style take effect at the computer's next search.

@@ -5,8 +5,10 @@
 // way; once a DXP game is over it opens again for the next. The command line starts a
 // game the same way as the dialog's OK.
 
+#include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "net/ui/dxp_settings.h"
 #include "net/ui/view_game_host.h"
@@ -30,6 +32,11 @@ class CDxpGameCommand : public CCmdTarget {
   // A DXP game is set up and not yet over: the internet game's command is closed.
   bool GameOn() const;
   CDxpGame* dxpGame() const { return m_dxp.get(); }
+  // The other program's name while the board shows the game against it (under way, or
+  // over and left on the board, until another game or a take-back replaces it).
+  std::optional<QString> ProgramOnBoard() const;
+  // The name the person gave for the DXP game of this run, if there has been one.
+  std::optional<QString> PersonName() const;
 
  private:
   bool MayStart() const;

@@ -30,9 +30,9 @@ QString Shown(const std::string& peerText) { return QString::fromLatin1(ShownDxp
 
 }  // namespace
 
-std::unique_ptr<CDxpGame> CDxpGame::Start(InternetGameHost& host, const DxpSettings& settings,
+std::unique_ptr<CDxpGame> CDxpGame::Start(InternetGameHost& host, Clock& clock, const DxpSettings& settings,
                                           QString& error) {
-  std::unique_ptr<CDxpGame> game(new CDxpGame(host, settings));
+  std::unique_ptr<CDxpGame> game(new CDxpGame(host, clock, settings));
   if (!settings.initiator) {
     int reason = 0;
     game->m_link = CNetLink::Serve(settings.port, game->QueuedEvents(), reason, CNetLink::Framing::kDxp);
@@ -50,14 +50,16 @@ std::unique_ptr<CDxpGame> CDxpGame::Start(InternetGameHost& host, const DxpSetti
 }
 
 // The board takes no moves back in a game over the network, so neither does the session.
-CDxpGame::CDxpGame(InternetGameHost& host, const DxpSettings& settings)
+CDxpGame::CDxpGame(InternetGameHost& host, Clock& clock, const DxpSettings& settings)
     : m_host(host),
       m_settings(settings),
       m_session(settings.initiator ? DxpSession::Role::kInitiator : DxpSession::Role::kFollower,
-                settings.name.toLatin1().toStdString(), *this),
+                settings.name.toLatin1().toStdString(), *this, clock),
       m_outlet(m_session) {
   m_session.WantNoNextGame();
   m_session.RefuseTakeBacks();
+  connect(&m_endCheck, &QTimer::timeout, this, [this] { CheckPeersEnd(); });
+  m_endCheck.start(kEndCheckMs);
 }
 
 CDxpGame::~CDxpGame() {
@@ -113,6 +115,13 @@ void CDxpGame::TakeArrivals() {
     return;
   }
   if (m_linkClosed && !m_waitingForBoard) LinkLost();
+}
+
+// A connection the other program has closed has ended the game already (LinkLost).
+void CDxpGame::CheckPeersEnd() {
+  if (!m_link || m_linkClosed) return;
+  m_session.CheckPeersEnd();
+  if (m_closeWhenEnded && m_session.state() != DxpSession::State::kEnding) Close();
 }
 
 // What came before the end is taken before it.
@@ -175,6 +184,7 @@ void CDxpGame::Close() {
   if (!m_link) return;
   m_link->Flush(kLastMessagesWait);
   m_link.reset();
+  m_endCheck.stop();
   SetConnected(false);
 }
 

@@ -13,9 +13,12 @@
 // Every message is taken from the link's inbox on the user-interface thread and handed
 // to the session; nothing the other program sends reaches the board but a move that the
 // session has found legal and in turn. Messages wait in the inbox while the board is
-// being set up for the game, so that a move meets the board it was made on.
+// being set up for the game, so that a move meets the board it was made on. A GAMEEND the
+// other program owes and does not send ends the game all the same (see DxpSession): the
+// session is asked about it on a timer, and reads the time from the clock it is given.
 
 #include <QObject>
+#include <QTimer>
 #include <memory>
 
 #include "net/dxp_session.h"
@@ -34,7 +37,8 @@ class CDxpGame : public QObject, private DxpSessionListener {
   // Connects or listens as the settings say, with the chat windows beside the host's
   // window. Null when the follower cannot listen on the port: then `error` says so, no
   // window has opened and nothing has changed.
-  static std::unique_ptr<CDxpGame> Start(InternetGameHost& host, const DxpSettings& settings, QString& error);
+  static std::unique_ptr<CDxpGame> Start(InternetGameHost& host, Clock& clock, const DxpSettings& settings,
+                                         QString& error);
   // Closes the connection (the link's thread ends at once) and the chat windows; the
   // board no longer has this game (see finished()).
   ~CDxpGame() override;
@@ -51,12 +55,15 @@ class CDxpGame : public QObject, private DxpSessionListener {
 
   // The messages one pass of the event loop takes at the most.
   static constexpr std::size_t kArrivalsPerPass = 32;
+  // How often the session is asked whether a GAMEEND the other program owes is overdue.
+  static constexpr int kEndCheckMs = 250;
 
  private:
-  CDxpGame(InternetGameHost& host, const DxpSettings& settings);
+  CDxpGame(InternetGameHost& host, Clock& clock, const DxpSettings& settings);
   CNetLink::Events QueuedEvents();
   void OnConnected();
   void TakeArrivals();
+  void CheckPeersEnd();
   void OnClosed();
   void LinkLost();
   void OpenChatWindows(const QString& firstLog);
@@ -84,6 +91,7 @@ class CDxpGame : public QObject, private DxpSessionListener {
   DxpChatOutlet m_outlet;
   ChatPair m_chat;
   std::unique_ptr<CDxpRemotePlayer> m_remote;
+  QTimer m_endCheck;
   bool m_connected = false;
   bool m_gameStarted = false;  // the connection's one game has started
   bool m_waitingForBoard = false;

@@ -13,7 +13,17 @@
 
 namespace {
 
-// What the session sent and told, in order: "send <message>" and "<event> <detail>".
+// Time that moves only when a test moves it.
+class TestClock : public Clock {
+ public:
+  std::int64_t NowMs() override { return now; }
+  void Sleep(int ms) override { now += ms; }
+
+  std::int64_t now = 0;
+};
+
+// What the session sent and told, in order: "send <message>" and "<event> <detail>",
+// and the session's clock.
 class Recorder : public DxpSessionListener {
  public:
   void Send(const std::string& message) override { m_log.push_back("send " + message); }
@@ -38,6 +48,8 @@ class Recorder : public DxpSessionListener {
   // What was logged since the last call.
   std::vector<std::string> Take() { return std::exchange(m_log, {}); }
 
+  TestClock clock;
+
  private:
   std::vector<std::string> m_log;
 };
@@ -54,7 +66,7 @@ using Log = std::vector<std::string>;
 
 TEST(DxpSession, TheFollowerPlaysTheGameItIsAskedFor) {
   Recorder told;
-  DxpSession session(DxpSession::Role::kFollower, "Corvane level 3", told);
+  DxpSession session(DxpSession::Role::kFollower, "Corvane level 3", told, told.clock);
   session.Receive(Request('W'));
   EXPECT_EQ(told.Take(), (Log{"send A" + Padded("Corvane level 3") + "0", "started 1 Peer"}));
   ASSERT_TRUE(session.OurTurn());
@@ -75,7 +87,7 @@ TEST(DxpSession, TheFollowerPlaysTheGameItIsAskedFor) {
 
 TEST(DxpSession, TheInitiatorAsksAndSendsItsMovesByTheirSquares) {
   Recorder told;
-  DxpSession session(DxpSession::Role::kInitiator, "Corvane level 5", told);
+  DxpSession session(DxpSession::Role::kInitiator, "Corvane level 5", told, told.clock);
   session.RequestGame({kBlack, Fen("W:W31-48:B1-20,K49"), 100, 120, false});
   EXPECT_EQ(told.Take(), (Log{"send R01" + Padded("Corvane level 5") + "W120100BW" + std::string(20, 'z') +
                               std::string(10, 'e') + std::string(18, 'w') + "Ze"}));
@@ -95,12 +107,12 @@ TEST(DxpSession, TheInitiatorAsksAndSendsItsMovesByTheirSquares) {
   EXPECT_EQ(log[3], "ended * the other program moved out of turn");
 
   // The opening goes as "A", however it was given.
-  DxpSession opening(DxpSession::Role::kInitiator, "Corvane", told);
+  DxpSession opening(DxpSession::Role::kInitiator, "Corvane", told, told.clock);
   opening.RequestGame({kWhite, Fen("W:W31-50:B1-20"), 0, 0, false});
   EXPECT_EQ(told.Take(), (Log{"send R01" + Padded("Corvane") + "Z000000A"}));
 
   // A capture goes with the squares of the pieces it takes.
-  DxpSession taking(DxpSession::Role::kInitiator, "Corvane", told);
+  DxpSession taking(DxpSession::Role::kInitiator, "Corvane", told, told.clock);
   taking.RequestGame({kWhite, Fen("W:W28:B23"), 0, 0, false});
   taking.Receive("A" + Padded("Peer") + "0");
   told.Take();
@@ -112,7 +124,7 @@ TEST(DxpSession, TheInitiatorAsksAndSendsItsMovesByTheirSquares) {
 
 TEST(DxpSession, AFollowerRefusesWhatItCannotPlay) {
   Recorder told;
-  DxpSession session(DxpSession::Role::kFollower, "Corvane", told);
+  DxpSession session(DxpSession::Role::kFollower, "Corvane", told, told.clock);
   std::string version = Request('W');
   version[2] = '2';
   session.Receive(version);
@@ -133,7 +145,7 @@ TEST(DxpSession, TheGameEndsWhenTheSideToMoveCannotMoveOrTheMovesAreDone) {
   Recorder told;
   {
     // Black's 36-41 leaves our man on 46 without a move: we give up, and black has won.
-    DxpSession session(DxpSession::Role::kFollower, "Corvane", told);
+    DxpSession session(DxpSession::Role::kFollower, "Corvane", told, told.clock);
     session.Receive(Request('W', "000000BZ" + std::string(35, 'e') + "zz" + std::string(8, 'e') + "weeee"));
     told.Take();
     session.Receive("M0000364100");
@@ -146,7 +158,7 @@ TEST(DxpSession, TheGameEndsWhenTheSideToMoveCannotMoveOrTheMovesAreDone) {
   }
   {
     // One move each, and the game is done; the initiator's last game stops the match.
-    DxpSession session(DxpSession::Role::kInitiator, "Corvane", told);
+    DxpSession session(DxpSession::Role::kInitiator, "Corvane", told, told.clock);
     session.RequestGame({kWhite, std::nullopt, 1, 10, true});
     session.Receive("A" + Padded("Peer") + "0");
     told.Take();
@@ -161,7 +173,7 @@ TEST(DxpSession, TheGameEndsWhenTheSideToMoveCannotMoveOrTheMovesAreDone) {
   }
   {
     // The peer gives up on its turn: we confirm, and it has lost.
-    DxpSession session(DxpSession::Role::kFollower, "Corvane", told);
+    DxpSession session(DxpSession::Role::kFollower, "Corvane", told, told.clock);
     session.Receive(Request('Z'));
     told.Take();
     session.Receive("E11");
@@ -170,9 +182,99 @@ TEST(DxpSession, TheGameEndsWhenTheSideToMoveCannotMoveOrTheMovesAreDone) {
   }
 }
 
+// Our capture leaves black, the peer, without a piece: the protocol has it send GAMEEND.
+void LeaveThePeerWithoutAMove(Recorder& told, DxpSession& session, bool last) {
+  session.RequestGame({kWhite, Fen("W:W28:B23"), 0, 0, last});
+  session.Receive(std::string("A").append(Padded("Peer")).append("0"));
+  session.PlayOurMove(session.game().position.LegalMoves().front(), 0);
+  EXPECT_EQ(told.Take().back(), "moved 28x19");
+}
+
+constexpr std::int64_t kWait = DxpSession::kPeerEndWaitMs;
+
+// A peer that never sends the GAMEEND it owes has lost all the same once its wait is
+// over: we end the game as won, and the match goes on or stops as our GAMEEND says.
+TEST(DxpSession, APeerWithoutAMoveThatStaysSilentLosesOnceItsWaitIsOver) {
+  const struct {
+    bool last;
+    const char* sent;
+    DxpSession::State after;
+  } cases[] = {{false, "send E30", DxpSession::State::kIdle}, {true, "send E31", DxpSession::State::kOver}};
+  for (const auto& c : cases) {
+    Recorder told;
+    DxpSession session(DxpSession::Role::kInitiator, "Corvane", told, told.clock);
+    LeaveThePeerWithoutAMove(told, session, c.last);
+    EXPECT_EQ(session.MsUntilPeersEnd(), kWait);
+    told.clock.now += kWait / 2;
+    session.Receive("Cstill there?");  // what the peer sends meanwhile gains it no time
+    told.clock.now += kWait / 2 - 1;
+    session.CheckPeersEnd();
+    EXPECT_EQ(told.Take(), (Log{"chat still there?"})) << c.sent;
+    EXPECT_EQ(session.MsUntilPeersEnd(), 1) << c.sent;
+
+    told.clock.now += 1;
+    EXPECT_EQ(session.MsUntilPeersEnd(), 0) << c.sent;
+    session.CheckPeersEnd();
+    EXPECT_EQ(told.Take(), (Log{c.sent, "ended 2-0 black cannot move and sent no GAMEEND"}));
+    EXPECT_EQ(session.state(), c.after) << c.sent;
+    EXPECT_EQ(session.MsUntilPeersEnd(), std::nullopt) << c.sent;
+    session.CheckPeersEnd();
+    EXPECT_TRUE(told.Take().empty()) << c.sent;
+  }
+}
+
+// Within its wait the peer's GAMEEND ends the game as ever; and a peer to move that has
+// moves left is thinking, however long it takes.
+TEST(DxpSession, APeerThatEndsInTimeOrIsThinkingIsNotCutShort) {
+  Recorder told;
+  DxpSession ending(DxpSession::Role::kInitiator, "Corvane", told, told.clock);
+  LeaveThePeerWithoutAMove(told, ending, false);
+  told.clock.now += kWait - 1;
+  ending.Receive("E10");
+  EXPECT_EQ(told.Take(), (Log{"send E00", "ended 2-0 black gave up"}));
+  told.clock.now += kWait;
+  ending.CheckPeersEnd();
+  EXPECT_TRUE(told.Take().empty());
+  EXPECT_EQ(ending.MsUntilPeersEnd(), std::nullopt);
+
+  DxpSession thinking(DxpSession::Role::kFollower, "Corvane", told, told.clock);
+  thinking.Receive(Request('W'));
+  thinking.PlayOurMove(thinking.game().position.LegalMoves().front(), 0);
+  told.Take();
+  EXPECT_EQ(thinking.MsUntilPeersEnd(), std::nullopt);
+  told.clock.now += 24 * 3600 * 1000;
+  thinking.CheckPeersEnd();
+  EXPECT_TRUE(told.Take().empty());
+  EXPECT_EQ(thinking.state(), DxpSession::State::kPlaying);
+  thinking.Receive("M0900192300");
+  EXPECT_EQ(told.Take(), (Log{"moved 19-23"}));
+}
+
+// Our GAMEEND that the peer never answers counts as answered once the wait is over: the
+// initiator may ask for its next game.
+TEST(DxpSession, OurGameEndUnansweredEndsTheExchangeOnceTheWaitIsOver) {
+  Recorder told;
+  DxpSession session(DxpSession::Role::kInitiator, "Corvane", told, told.clock);
+  session.RequestGame({kWhite, std::nullopt, 0, 0, false});
+  session.Receive("A" + Padded("Peer") + "0");
+  session.PlayOurMove(session.game().position.LegalMoves().front(), 0);
+  session.Receive("M0000182900");  // no such move: we end the game
+  EXPECT_EQ(told.Take().back(), "ended * the other program played an illegal move");
+  EXPECT_EQ(session.state(), DxpSession::State::kEnding);
+  told.clock.now += kWait - 1;
+  session.CheckPeersEnd();
+  EXPECT_EQ(session.state(), DxpSession::State::kEnding);
+  told.clock.now += 1;
+  session.CheckPeersEnd();
+  EXPECT_TRUE(told.Take().empty());  // nothing more is sent
+  EXPECT_EQ(session.state(), DxpSession::State::kIdle);
+  session.RequestGame({kWhite, std::nullopt, 0, 0, true});
+  EXPECT_EQ(told.Take(), (Log{"send R01" + Padded("Corvane") + "Z000000A"}));
+}
+
 TEST(DxpSession, BackRequestsGoBackWhereTheGameHasBeen) {
   Recorder told;
-  DxpSession session(DxpSession::Role::kFollower, "Corvane", told);
+  DxpSession session(DxpSession::Role::kFollower, "Corvane", told, told.clock);
   session.Receive(Request('Z'));
   session.Receive("M0000322800");
   const PathList legal = session.game().position.LegalMoves();
@@ -219,7 +321,7 @@ TEST(DxpSession, AHostilePeerChangesNothingOnTheBoard) {
   };
   for (const Case& c : cases) {
     Recorder told;
-    DxpSession session(DxpSession::Role::kFollower, "Corvane", told);
+    DxpSession session(DxpSession::Role::kFollower, "Corvane", told, told.clock);
     session.Receive(Request('W'));
     const PathList legal = session.game().position.LegalMoves();
     session.PlayOurMove(legal[0], 0);  // 31-26, and black is to move

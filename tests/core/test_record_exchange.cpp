@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "fen_fixture.h"
@@ -16,28 +17,34 @@ std::string Tag(const PdnGame& game, const std::string& name) {
   return "<none>";
 }
 
+// The other side of a game over the network is named where its name is known (a program
+// over DXP), in mode 2 or in the finished game left in mode 1.
 TEST(RecordExchange, NamesThePersonAndTheComputerOrTheOtherPlayer) {
   const struct {
     int mode;
     char human;
     const char* person;
+    std::optional<std::string> remote;
     const char* white;
     const char* black;
     const char* event;
   } cases[] = {
-      {1, kWhite, "", "?", "Corvane level 7", "Corvane game"},
-      {1, kBlack, "Anna", "Corvane level 7", "Anna", "Corvane game"},
-      {2, kWhite, "Bob", "Bob", "?", "Corvane internet game"},
-      {2, kBlack, "", "?", "?", "Corvane internet game"},
+      {1, kWhite, "", std::nullopt, "?", "Corvane level 7", "Corvane game"},
+      {1, kBlack, "Anna", std::nullopt, "Corvane level 7", "Anna", "Corvane game"},
+      {2, kWhite, "Bob", std::nullopt, "Bob", "?", "Corvane internet game"},
+      {2, kBlack, "", std::nullopt, "?", "?", "Corvane internet game"},
+      {2, kBlack, "Anna", "Flash 4.0", "Flash 4.0", "Anna", "Corvane internet game"},
+      {1, kWhite, "Anna", "Flash 4.0", "Anna", "Flash 4.0", "Corvane internet game"},
+      {2, kWhite, "Anna", "", "Anna", "?", "Corvane internet game"},
   };
   for (const auto& c : cases) {
     GameState game;
     game.m_gameMode = c.mode;
     game.m_humanColour = c.human;
     game.m_level = 7;
-    const PdnGame pdn = RecordAsPdn(GameRecord{}, game, c.person);
-    EXPECT_EQ(Tag(pdn, "White"), c.white) << c.mode << c.human;
-    EXPECT_EQ(Tag(pdn, "Black"), c.black) << c.mode << c.human;
+    const PdnGame pdn = RecordAsPdn(GameRecord{}, game, c.person, c.remote);
+    EXPECT_EQ(Tag(pdn, "White"), c.white) << c.mode << c.human << c.remote.value_or("-");
+    EXPECT_EQ(Tag(pdn, "Black"), c.black) << c.mode << c.human << c.remote.value_or("-");
     EXPECT_EQ(Tag(pdn, "Event"), c.event);
     EXPECT_EQ(Tag(pdn, "GameType"), "20");
   }

@@ -1,7 +1,8 @@
 // Any bytes as what a DXP peer sends: cut into receives of a length the first byte chooses,
 // into messages at their NULs, and each handed to a follower's session and an initiator's,
-// which answer, play the first legal move on their turn and go back when asked. A message
-// that decodes encodes again into one that decodes.
+// which answer, play the first legal move on their turn, go back when asked and end the
+// games whose GAMEENDs the peer owes once their time runs out (a second passes at each
+// reading of the clock). A message that decodes encodes again into one that decodes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,8 +30,18 @@ class Quiet : public DxpSessionListener {
   void Refused(const std::string&) override {}
 };
 
+class Ticking : public Clock {
+ public:
+  std::int64_t NowMs() override { return m_now += 1000; }
+  void Sleep(int ms) override { m_now += ms; }
+
+ private:
+  std::int64_t m_now = 0;
+};
+
 void Hand(DxpSession& session, const DxpFrame& frame) {
   session.Receive(frame.text, frame.overlong);
+  session.CheckPeersEnd();
   if (session.OurTurn()) session.PlayOurMove(session.game().position.LegalMoves().front(), 1);
 }
 
@@ -38,8 +49,9 @@ void Hand(DxpSession& session, const DxpFrame& frame) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Quiet quiet;
-  DxpSession follower(DxpSession::Role::kFollower, "Follower", quiet);
-  DxpSession initiator(DxpSession::Role::kInitiator, "Initiator", quiet);
+  Ticking clock;
+  DxpSession follower(DxpSession::Role::kFollower, "Follower", quiet, clock);
+  DxpSession initiator(DxpSession::Role::kInitiator, "Initiator", quiet, clock);
   initiator.RequestGame({kBlack, std::nullopt, 5, 1, false});
   DxpFramer framer;
   ForEachReceive(data, size, [&](const char* bytes, std::size_t count) {

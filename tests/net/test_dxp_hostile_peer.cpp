@@ -204,4 +204,42 @@ TEST(DxpHostilePeer, AGameTheFollowerDeclinesNeverReachesTheBoard) {
   EXPECT_TRUE(peer.Ended());
   EXPECT_EQ(window.game().m_gameMode, 1);
   EXPECT_TRUE(window.Enabled(ID_DXP_GAME));
+  std::cerr << "LOG[" << window.dxp()->chatLog().m_log.toStdString() << "]\n";
+}
+
+// The window follows a peer's request, and the person's capture leaves the peer without a
+// piece: the board shows the game won, and the game with the peer waits for the GAMEEND
+// the peer owes, which never comes. Once the peer's wait is over on the window's clock,
+// the window sends its own, gives the board back and closes the connection.
+TEST(DxpHostilePeer, APeerLeftWithoutAMoveThatStaysSilentHasLostOnceItsWaitIsOver) {
+  DxpView window;
+  DxpSettings settings;
+  settings.initiator = false;
+  settings.port = FreePort();
+  window.command().StartDxpGame(settings);
+  ASSERT_NE(window.dxp(), nullptr);
+  DxpPeer peer;
+  ASSERT_TRUE(peer.Connect(settings.port));
+  std::string squares(50, 'e');
+  squares[28 - 1] = 'w';
+  squares[23 - 1] = 'z';
+  peer.SendMessage("R01" + Padded("Silent") + "W000000BW" + squares);
+  EXPECT_EQ(peer.Next().substr(0, 1), "A");
+  ASSERT_TRUE(WaitUntil([&] { return window.dxp()->begun(); }));
+  window.Play(MoveOf(window.Position(), 28, 19));
+  EXPECT_EQ(peer.Next().substr(5), "28190123");
+  ASSERT_TRUE(WaitUntil([&] { return window.game().m_gameOver; }));
+  window.shown.Settle();
+  EXPECT_EQ(window.game().m_gameMode, 2);
+  EXPECT_FALSE(window.Enabled(ID_DXP_GAME));
+  EXPECT_EQ(window.dxp()->session().MsUntilPeersEnd(), DxpSession::kPeerEndWaitMs);
+
+  window.shown.m_world.Advance(DxpSession::kPeerEndWaitMs);
+  EXPECT_EQ(peer.Next(), "E31");
+  EXPECT_TRUE(peer.Ended());
+  ASSERT_TRUE(WaitUntil([&] { return window.game().m_gameMode == 1; }));
+  EXPECT_TRUE(window.Enabled(ID_DXP_GAME));
+  EXPECT_TRUE(window.game().m_gameOver);
+  EXPECT_EQ(window.dxp()->chatLog().m_log.count("you won"), 1);
+  EXPECT_EQ(window.shown.m_world.Only({"sound-async VICTOIRE"}).size(), 1u);
 }

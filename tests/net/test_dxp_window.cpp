@@ -10,6 +10,8 @@
 #include "dxp_window_support.h"
 #include "engine/position.h"
 #include "engine/square_numbers.h"
+#include "game/game_record.h"
+#include "game/pdn.h"
 #include "net/ui/chat_log_dlg.h"
 #include "net_test_support.h"
 #include "qt_test_support.h"
@@ -19,6 +21,19 @@ namespace {
 
 // The first legal move: a capture whenever there is one, which the rules then demand.
 Path FirstMove(const GameState& game) { return game.m_legalMoves.front(); }
+
+std::string Tag(const PdnGame& game, const std::string& name) {
+  for (const auto& [tag, value] : game.tags)
+    if (tag == name) return value;
+  return "<none>";
+}
+
+PdnGame ReadGamePdn(DxpView& window) {
+  PdnGame read;
+  std::string error;
+  EXPECT_TRUE(ReadPdn(window.shown.m_commands.exchange().GamePdn().toStdString(), read, error)) << error;
+  return read;
+}
 
 }  // namespace
 
@@ -119,4 +134,63 @@ TEST(DxpWindow, TheWindowFollowsAProgramsRequestToTheEndOfTheGame) {
   EXPECT_EQ(initiator.Finish(&printed), 0) << initiator.Errors();
   EXPECT_NE(printed.find("result 2-0"), std::string::npos) << printed;
   EXPECT_EQ(printed.find("game 2"), std::string::npos) << printed;
+}
+
+// From the opening to the end of the game, the person as the initiator against
+// corvane-cli waiting on its port: the end is shown as ever, both programs hold the same
+// game and result, our GAMEEND ends the program's match, and the game left on the board
+// is written as PDN with both names until a new game takes its place.
+TEST(DxpWindow, AWholeGameFromTheOpeningAgainstAListeningProgram) {
+  const int port = FreePort();
+  CliProcess follower({"dxp", "--listen", std::to_string(port), "--level", "1"});
+  ASSERT_EQ(follower.ReadLine(), "listening on port " + std::to_string(port));
+  DxpView window;
+  window.Connect(port, kWhite);
+  ASSERT_TRUE(WaitUntil([&] { return window.dxp() != nullptr && window.dxp()->begun(); }));
+  int plies = 0;
+  for (; plies < 400 && !window.game().m_gameOver; plies += 2) {
+    ASSERT_TRUE(WaitUntil([&] {
+      return (window.game().m_sideToMove == kWhite && !window.view().TurnUnderWay()) ||
+             window.game().m_gameOver;
+    })) << "no move came after ply "
+        << plies;
+    window.shown.Settle();
+    if (!window.game().m_gameOver) window.Play(FirstMove(window.game()));
+  }
+  ASSERT_TRUE(window.game().m_gameOver) << plies << " plies";
+  const PdnGame during = ReadGamePdn(window);
+  ASSERT_TRUE(WaitUntil([&] { return window.game().m_gameMode == 1; }));
+  EXPECT_TRUE(window.Enabled(ID_DXP_GAME));
+
+  const DxpGame& held = window.dxp()->session().game();
+  const std::string result = held.result;
+  ASSERT_TRUE(result == "2-0" || result == "0-2") << result;
+  const bool won = result == "2-0";
+  const QString& log = window.dxp()->chatLog().m_log;
+  EXPECT_TRUE(
+      log.endsWith(won ? "*** you won, Well done! ***\n*** disconnect and then reconnect to start again ***\n"
+                       : "***  you lost, sorry! ***\n*** disconnect and then reconnect to start again ***\n"))
+      << log.toStdString();
+  EXPECT_EQ(window.shown.m_world.Only({won ? "sound-async VICTOIRE" : "sound-async DEFAITE"}).size(), 1u);
+  EXPECT_EQ(window.Position(), held.position);
+
+  std::string printed;
+  EXPECT_EQ(follower.Finish(&printed), 0) << follower.Errors();
+  std::string expected = "game 1: Tester - Corvane level 1\n";
+  for (const std::string& line : MoveLinesOf(held.start, held.moves)) expected += line + "\n";
+  EXPECT_EQ(printed.substr(0, expected.size()), expected);
+  EXPECT_NE(printed.find("result " + result), std::string::npos) << printed;
+
+  // The game's PDN names both sides, under way and once it is back in mode 1; a new game
+  // against the computer names the computer.
+  for (const PdnGame& pdn : {during, ReadGamePdn(window)}) {
+    EXPECT_EQ(Tag(pdn, "White"), "Tester");
+    EXPECT_EQ(Tag(pdn, "Black"), "Corvane level 1");
+    EXPECT_EQ(pdn.result, result);
+    EXPECT_EQ(pdn.moves, held.moves);
+  }
+  window.shown.NewGame(kWhite);
+  const PdnGame next = ReadGamePdn(window);
+  EXPECT_EQ(Tag(next, "White"), "Tester");
+  EXPECT_EQ(Tag(next, "Black"), PlayerName(window.game().m_level));
 }
