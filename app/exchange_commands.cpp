@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <optional>
 #include <string>
 
 #include "app/file_dialogs.h"
@@ -87,9 +88,13 @@ void CExchangeCommands::OnOpenPdn() {
   if (!path.isEmpty()) OpenPdnFromPath(path);
 }
 
+// The position on the board: while looking back, the one shown there.
 void CExchangeCommands::OnCopyFen() {
   const GameState& game = m_view.game();
-  const StandardPosition position = StandardPositionOf(game.m_board, game.m_humanColour, game.m_sideToMove);
+  const std::optional<std::size_t> shown = m_view.lookingBackAt();
+  const StandardPosition position =
+      shown ? m_view.flow().record().PositionAt(*shown)
+            : StandardPositionOf(game.m_board, game.m_humanColour, game.m_sideToMove);
   QGuiApplication::clipboard()->setText(QString::fromStdString(FormatFen(position)));
 }
 

@@ -283,6 +283,13 @@ TEST_F(ViewExchange, AGamePlayedInTheWindowIsSavedAsItWasPlayed) {
   EXPECT_EQ(ToolReading(path).first, 0);
   v.m_commands.OnCmdMsg(ID_COPY_FEN, nullptr);
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatFen(onBoard));
+  // Looking back, the position shown is the one copied; the game's own comes back with it.
+  ASSERT_TRUE(v.m_view.LookBack(3));
+  v.m_commands.OnCmdMsg(ID_COPY_FEN, nullptr);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatFen(RecordUpTo(read, 3).present()));
+  v.m_view.ReturnToPresent();
+  v.m_commands.OnCmdMsg(ID_COPY_FEN, nullptr);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), FormatFen(onBoard));
 }
 
 // The person is named by the name given for the internet game; none, blanks or the name
