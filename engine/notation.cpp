@@ -34,7 +34,7 @@ bool Contains(const FixedList<Square, kMaxTaken>& taken, const Square& square) {
 }
 
 // The squares of a numbered move, in order; nothing when the text is not one.
-std::optional<std::vector<Square>> ParseNumbers(std::string_view text, char humanColour, std::string& error) {
+std::optional<std::vector<Square>> ParseNumbers(std::string_view text, char humanColour, TextError& error) {
   std::vector<Square> squares;
   std::size_t i = 0;
   while (true) {
@@ -52,25 +52,32 @@ std::optional<std::vector<Square>> ParseNumbers(std::string_view text, char huma
     if (text[i] != '-' && text[i] != 'x') break;
     ++i;
   }
-  std::string message(text);
-  message += "\" is not a move (squares 1 to 50 joined by - or x)";
-  error = "\"" + message;
+  error = TextError(TextProblem::NotSquares, 0, text);
   return std::nullopt;
 }
 
 // The first candidate, as long as all candidates have the same effect.
 template <typename Matches>
-const Path* PickMove(std::string_view text, const PathList& legal, Matches matches, std::string& error) {
+const Path* PickMove(std::string_view text, const PathList& legal, Matches matches, TextError& error) {
   const Path* found = nullptr;
   for (const Path& path : legal) {
     if (!matches(path)) continue;
     if (found && !SameEffect(*found, path)) {
-      error = "move " + std::string(text) + " is ambiguous";
+      error = TextError(TextProblem::AmbiguousMove, 0, text);
       return nullptr;
     }
     if (!found) found = &path;
   }
-  if (!found) error = "move " + std::string(text) + " is not legal here";
+  if (!found) error = TextError(TextProblem::IllegalMove, 0, text);
+  return found;
+}
+
+// The move `find` finds, and when there is none its reason in English.
+template <typename Find>
+const Path* InEnglish(Find find, std::string& error) {
+  TextError problem;
+  const Path* found = find(problem);
+  if (!found) error = DescribeTextError(problem);
   return found;
 }
 
@@ -111,6 +118,10 @@ std::string FormatPdnMove(const Path& path, const PathList& legal, char humanCol
 }
 
 const Path* FindHubMove(std::string_view text, const PathList& legal, char humanColour, std::string& error) {
+  return InEnglish([&](TextError& problem) { return FindHubMove(text, legal, humanColour, problem); }, error);
+}
+
+const Path* FindHubMove(std::string_view text, const PathList& legal, char humanColour, TextError& error) {
   const std::optional<std::vector<Square>> squares = ParseNumbers(text, humanColour, error);
   if (!squares) return nullptr;
   const std::vector<Square>& s = *squares;
@@ -128,6 +139,10 @@ const Path* FindHubMove(std::string_view text, const PathList& legal, char human
 }
 
 const Path* FindPdnMove(std::string_view text, const PathList& legal, char humanColour, std::string& error) {
+  return InEnglish([&](TextError& problem) { return FindPdnMove(text, legal, humanColour, problem); }, error);
+}
+
+const Path* FindPdnMove(std::string_view text, const PathList& legal, char humanColour, TextError& error) {
   const std::optional<std::vector<Square>> squares = ParseNumbers(text, humanColour, error);
   if (!squares) return nullptr;
   const std::vector<Square>& s = *squares;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text_problem.h"
 #include "engine/types.h"
 
 std::string FormatSquare(const Square& square);
@@ -26,9 +27,12 @@ std::string FormatPdnMove(const Path& path, const PathList& legal, char humanCol
 // The legal move a text in the Hub or PDN form names. "-" and "x" are both accepted
 // between squares. A capture given by start and end alone is found when every legal move
 // with them takes the same pieces. Nothing, and a message in `error`, when the text is
-// not a move, names no legal move or leaves the choice open.
+// not a move, names no legal move or leaves the choice open: the reason in English, or
+// as its code (NotSquares, AmbiguousMove or IllegalMove) with the text quoted.
 const Path* FindHubMove(std::string_view text, const PathList& legal, char humanColour, std::string& error);
+const Path* FindHubMove(std::string_view text, const PathList& legal, char humanColour, TextError& error);
 const Path* FindPdnMove(std::string_view text, const PathList& legal, char humanColour, std::string& error);
+const Path* FindPdnMove(std::string_view text, const PathList& legal, char humanColour, TextError& error);
 
 // True when the two moves leave the same position: same start, end and pieces taken.
 bool SameEffect(const Path& a, const Path& b);

@@ -53,7 +53,7 @@ class FenReader {
  public:
   explicit FenReader(std::string_view text) : m_text(text) {}
 
-  bool Read(StandardPosition& out, std::string& error) {
+  bool Read(StandardPosition& out, TextError& error) {
     if (!ReadAll()) {
       error = m_error;
       return false;
@@ -63,14 +63,13 @@ class FenReader {
   }
 
  private:
-  bool Fail(const std::string& why) {
-    m_error = why;
+  bool Fail(TextProblem problem, long long number = 0, std::string_view quoted = {}) {
+    m_error = TextError(problem, number, quoted);
     return false;
   }
 
   bool ReadAll() {
-    if (m_text.empty() || (m_text[0] != 'W' && m_text[0] != 'B'))
-      return Fail("a FEN starts with the side to move, W or B");
+    if (m_text.empty() || (m_text[0] != 'W' && m_text[0] != 'B')) return Fail(TextProblem::NoSideToMove);
     m_position.sideToMove = m_text[0] == 'W' ? kWhite : kBlack;
     m_position.board = EmptyBoard();
     std::size_t i = 1;
@@ -78,9 +77,8 @@ class FenReader {
     while (i < m_text.size() && m_text[i] == ':') {
       ++i;
       const char kind = i < m_text.size() ? m_text[i] : ':';
-      if (kind != 'W' && kind != 'B' && kind != 'H' && kind != 'F')
-        return Fail("each section after \":\" starts with a colour, W or B, or is a count, H or F");
-      if (seen.find(kind) != std::string::npos) return Fail(SectionName(kind) + " comes twice");
+      if (kind != 'W' && kind != 'B' && kind != 'H' && kind != 'F') return Fail(TextProblem::SectionKind);
+      if (seen.find(kind) != std::string::npos) return Fail(Twice(kind));
       seen += kind;
       ++i;
       const bool read =
@@ -88,20 +86,20 @@ class FenReader {
       if (!read) return false;
     }
     if (i < m_text.size() && m_text[i] == '.') ++i;
-    if (i != m_text.size()) return Fail("unexpected \"" + std::string(m_text.substr(i)) + "\"");
+    if (i != m_text.size()) return Fail(TextProblem::Unexpected, 0, m_text.substr(i));
     return true;
   }
 
-  static std::string SectionName(char kind) {
+  static TextProblem Twice(char kind) {
     switch (kind) {
       case 'W':
-        return "the section of white";
+        return TextProblem::WhiteTwice;
       case 'B':
-        return "the section of black";
+        return TextProblem::BlackTwice;
       case 'H':
-        return "the count of plies without a capture (H)";
+        return TextProblem::PliesCountTwice;
       default:
-        return "the number of the move (F)";
+        return TextProblem::MoveNumberTwice;
     }
   }
 
@@ -111,7 +109,8 @@ class FenReader {
     const std::size_t start = i;
     while (i < m_text.size() && m_text[i] >= '0' && m_text[i] <= '9' && i - start < kMaxCountDigits) ++i;
     if (i == start || (i < m_text.size() && m_text[i] != ':' && m_text[i] != '.'))
-      return Fail(SectionName(kind) + " must be a number, not \"" + std::string(m_text.substr(start)) + "\"");
+      return Fail(kind == 'H' ? TextProblem::PliesCountNotNumber : TextProblem::MoveNumberNotNumber, 0,
+                  m_text.substr(start));
     return true;
   }
 
@@ -122,16 +121,15 @@ class FenReader {
       const char code = i < m_text.size() && m_text[i] == 'K' ? KingOf(colour) : colour;
       if (code != colour) ++i;
       const std::optional<int> from = ReadNumber(m_text, i);
-      if (!from)
-        return Fail("expected a square number from 1 to 50 at \"" + std::string(m_text.substr(i)) + "\"");
+      if (!from) return Fail(TextProblem::NoSquareNumber, 0, m_text.substr(i));
       std::optional<int> to = from;
       if (i < m_text.size() && m_text[i] == '-') {
         to = ReadNumber(m_text, ++i);
-        if (!to || *to < *from) return Fail("bad range of squares after " + std::to_string(*from));
+        if (!to || *to < *from) return Fail(TextProblem::BadRange, *from);
       }
       for (int number = *from; number <= *to; ++number) {
         char& square = m_position.board.at(*StandardSquare(number));
-        if (square != kEmpty) return Fail("square " + std::to_string(number) + " is given twice");
+        if (square != kEmpty) return Fail(TextProblem::SquareTwice, number);
         square = code;
       }
       if (i >= m_text.size() || m_text[i] != ',') return true;
@@ -141,7 +139,7 @@ class FenReader {
 
   std::string_view m_text;
   StandardPosition m_position;
-  std::string m_error;
+  TextError m_error;
 };
 
 }  // namespace
@@ -152,6 +150,13 @@ std::string FormatFen(const StandardPosition& position) {
 }
 
 bool ParseFen(std::string_view text, StandardPosition& out, std::string& error) {
+  TextError problem;
+  if (ParseFen(text, out, problem)) return true;
+  error = DescribeTextError(problem);
+  return false;
+}
+
+bool ParseFen(std::string_view text, StandardPosition& out, TextError& error) {
   // Blanks after the position, as some servers and files leave them, say nothing.
   while (!text.empty() &&
          (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text_problem.h"
 #include "game/standard_position.h"
 
 // Squares in ascending order, each colour's section always present (empty when the
@@ -19,5 +20,7 @@ std::string FormatFen(const StandardPosition& position);
 // by comma-separated squares or ranges, each optionally preceded by K. The counts that
 // servers add, ":H" (plies since the last capture or man's move) and ":F" (the number of
 // the move), are read and left aside, as are blanks at the end. A final "." is allowed.
-// On failure returns false with the reason in `error` and leaves `out` untouched.
+// On failure returns false with the reason in `error`, in English or as its code, and
+// leaves `out` untouched.
 bool ParseFen(std::string_view text, StandardPosition& out, std::string& error);
+bool ParseFen(std::string_view text, StandardPosition& out, TextError& error);

@@ -51,14 +51,14 @@ class PdnReader {
  public:
   PdnReader(std::string_view text, std::size_t maxMoves) : m_text(text), m_maxMoves(maxMoves) {}
 
-  bool Read(PdnGame& out, std::string& error) {
+  bool Read(PdnGame& out, TextError& error) {
     const bool ok = ReadGame();
     if (!ok) {
       error = m_error;
       return false;
     }
     if (!m_sawTag && m_game.moves.empty() && !m_sawResult) {
-      error = "no game found";
+      error = TextError(TextProblem::NoGame);
       return false;
     }
     out = std::move(m_game);
@@ -66,8 +66,12 @@ class PdnReader {
   }
 
  private:
-  bool Fail(const std::string& why) {
-    m_error = "line " + std::to_string(m_line) + ": " + why;
+  bool Fail(TextProblem problem, long long number = 0, std::string_view quoted = {}) {
+    return Fail(TextError(problem, number, quoted));
+  }
+  bool Fail(TextError error) {
+    m_error = std::move(error);
+    m_error.line = m_line;
     return false;
   }
 
@@ -87,7 +91,7 @@ class PdnReader {
     while (!AtEnd() && Peek() != '}') Advance();
     if (AtEnd()) {
       m_line = opened;
-      return Fail("a comment opened with \"{\" is not closed with \"}\"");
+      return Fail(TextProblem::UnclosedComment);
     }
     Advance();
     return true;
@@ -104,7 +108,7 @@ class PdnReader {
       } else if (c == '(') {
         if (!SkipVariation()) return false;
       } else if (c == '/') {
-        return Fail("set-ups inside a game are not supported");
+        return Fail(TextProblem::SetUpInGame);
       } else if (c == '$') {
         Advance();
         while (std::isdigit(static_cast<unsigned char>(Peek()))) Advance();
@@ -113,7 +117,7 @@ class PdnReader {
       } else if (std::isdigit(static_cast<unsigned char>(c))) {
         if (!ReadMoveOrNumber()) return false;
       } else {
-        return Fail(std::string("unexpected \"") + c + "\"");
+        return Fail(TextProblem::Unexpected, 0, std::string(1, c));
       }
     }
   }
@@ -147,7 +151,7 @@ class PdnReader {
       if (c == '(') ++depth;
       if (c == ')' && --depth == 0) return true;
     }
-    return Fail("a variation is not closed with \")\"");
+    return Fail(TextProblem::UnclosedVariation);
   }
 
   bool ReadTag() {
@@ -158,7 +162,7 @@ class PdnReader {
       Advance();
     }
     while (Peek() == ' ' || Peek() == '\t') Advance();
-    if (name.empty() || Peek() != '"') return Fail("a tag is written [Name \"value\"]");
+    if (name.empty() || Peek() != '"') return Fail(TextProblem::TagForm);
     Advance();
     std::string value;
     while (!AtEnd() && Peek() != '"' && Peek() != '\n') {
@@ -166,10 +170,10 @@ class PdnReader {
       value += Peek();
       Advance();
     }
-    if (Peek() != '"') return Fail("the value of tag " + name + " is not closed");
+    if (Peek() != '"') return Fail(TextProblem::UnclosedTagValue, 0, name);
     Advance();
     while (Peek() == ' ' || Peek() == '\t') Advance();
-    if (Peek() != ']') return Fail("tag " + name + " is not closed with \"]\"");
+    if (Peek() != ']') return Fail(TextProblem::UnclosedTag, 0, name);
     Advance();
     m_sawTag = true;
     return UseTag(name, value);
@@ -177,15 +181,17 @@ class PdnReader {
 
   bool UseTag(const std::string& name, const std::string& value) {
     if (name == "FEN") {
-      std::string why;
-      if (!ParseFen(value, m_game.start, why)) return Fail("FEN \"" + value + "\": " + why);
+      TextError why;
+      if (!ParseFen(value, m_game.start, why)) {
+        why.fenTag = value;
+        return Fail(std::move(why));
+      }
       m_position = m_game.start;
       return true;
     }
     if (name == "GameType" && value.substr(0, value.find(',')) != "20")
-      return Fail("GameType " + value + " is not international draughts (20)");
-    if (name == "Result" && !IsResultTag(value))
-      return Fail("Result \"" + value + "\" is none of 2-0, 0-2, 1-1 and *");
+      return Fail(TextProblem::GameType, 0, value);
+    if (name == "Result" && !IsResultTag(value)) return Fail(TextProblem::ResultTag, 0, value);
     if (name == "Result") m_game.result = value;
     if (name != "SetUp") m_game.tags.emplace_back(name, value);
     return true;
@@ -216,14 +222,14 @@ class PdnReader {
     if (!IsWordEnd(m_text, m_i)) {
       std::string text(word);
       text += Peek();
-      return Fail("\"" + text + "\" is not a move");
+      return Fail(TextProblem::NotAMove, 0, text);
     }
     if (m_game.moves.size() >= m_maxMoves)
-      return Fail("the game has more than " + std::to_string(m_maxMoves) + " moves");
+      return Fail(TextProblem::TooManyMoves, static_cast<long long>(m_maxMoves));
     const PathList legal = m_position.LegalMoves();
-    std::string why;
+    TextError why;
     const Path* move = FindPdnMove(word, legal, kWhite, why);
-    if (!move) return Fail(why);
+    if (!move) return Fail(std::move(why));
     m_game.moves.push_back(*move);
     m_position.Play(*move);
     return true;
@@ -237,7 +243,7 @@ class PdnReader {
   StandardPosition m_position;
   bool m_sawTag = false;
   bool m_sawResult = false;
-  std::string m_error;
+  TextError m_error;
 };
 
 }  // namespace
@@ -268,6 +274,13 @@ std::string WritePdn(const PdnGame& game) {
 }
 
 bool ReadPdn(std::string_view text, PdnGame& out, std::string& error, std::size_t maxMoves) {
+  TextError problem;
+  if (ReadPdn(text, out, problem, maxMoves)) return true;
+  error = DescribeTextError(problem);
+  return false;
+}
+
+bool ReadPdn(std::string_view text, PdnGame& out, TextError& error, std::size_t maxMoves) {
   return PdnReader(text, maxMoves).Read(out, error);
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text_problem.h"
 #include "game/standard_position.h"
 
 struct PdnGame {
@@ -38,11 +39,13 @@ std::string WritePdn(const PdnGame& game);
 // Reads the first game of a PDN text and checks every move against the rules. Comments
 // ({...}, "%" lines, ";" to the end of a line), variations in parentheses, move strengths
 // ("!", "?") and numeric annotations ("$1") are skipped. On failure returns false with the
-// reason in `error`. A Result tag other than the four results and a "{" comment that is
-// never closed are errors, and so is a game of more than `maxMoves` moves (plies), which
-// bounds the memory a reader of a large file takes for one game (a move takes hundreds of
-// bytes).
+// reason in `error`, in English or as its code. A Result tag other than the four results
+// and a "{" comment that is never closed are errors, and so is a game of more than
+// `maxMoves` moves (plies), which bounds the memory a reader of a large file takes for one
+// game (a move takes hundreds of bytes).
 bool ReadPdn(std::string_view text, PdnGame& out, std::string& error,
+             std::size_t maxMoves = std::numeric_limits<std::size_t>::max());
+bool ReadPdn(std::string_view text, PdnGame& out, TextError& error,
              std::size_t maxMoves = std::numeric_limits<std::size_t>::max());
 
 // A PDN file may hold a whole collection of games; past this bound it is refused unread.
