@@ -9,6 +9,7 @@
 #include "app/file_dialogs.h"
 #include "app/pdn_move_dlg.h"
 #include "app/saved_game_commands.h"
+#include "app/text_error_text.h"
 #include "game/fen.h"
 #include "game/file_replacement.h"
 #include "game/record_exchange.h"
@@ -24,9 +25,6 @@ namespace {
 // played, and few enough that a file of repeated moves cannot take gigabytes.
 constexpr std::size_t kMaxOpenedMoves = 10000;
 
-// A refused clipboard text, and the reason, are shown up to this many characters.
-constexpr int kShownLength = 80;
-
 QString FileProblemText(const FileError& error) {
   if (error.problem != FileProblem::TooLarge) return FileErrorText(error);
   return Tr(g_txtPdnFen, kTxtPdnTooLarge).replace(QStringLiteral("%2"), QString::number(error.number));
@@ -40,9 +38,9 @@ bool ReadPdnGame(const QString& path, PdnGame& game, QString& reason) {
     reason = FileProblemText(problem);
     return false;
   }
-  std::string error;
+  TextError error;
   if (ReadPdn(text, game, error, kMaxOpenedMoves)) return true;
-  reason = QString::fromStdString(error);
+  reason = TextErrorText(error);
   return false;
 }
 
@@ -52,13 +50,6 @@ bool IsSideName(const QString& name) {
     for (const std::string& text : side.text)
       if (name == QString::fromStdString(text)) return true;
   return false;
-}
-
-// On one line, at most so long: the message's lines are its header, the reason and the
-// text, and the reason may quote the text.
-QString OneLine(const QString& line) {
-  const QString text = line.simplified();
-  return text.size() <= kShownLength ? text : text.left(kShownLength) + QStringLiteral("...");
 }
 
 }  // namespace
@@ -151,10 +142,11 @@ bool CExchangeCommands::PasteFenText(const QString& text) {
     return false;
   }
   StandardPosition position;
-  std::string error;
+  TextError error;
   if (!ParseFen(fen.toStdString(), position, error)) {
+    // The message's lines are its header, the reason and the text.
     ShowMessage(m_view.window(),
-                Tr(g_txtPdnFen, kTxtInvalidFen) + QLatin1Char('\n') + OneLine(QString::fromStdString(error)) +
+                Tr(g_txtPdnFen, kTxtInvalidFen) + QLatin1Char('\n') + TextErrorText(error) +
                     QLatin1Char('\n') + OneLine(fen),
                 MessageKind::Warning);
     return false;

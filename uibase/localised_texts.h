@@ -54,6 +54,7 @@ extern const LocalisedTable<3> g_txtMoveList;  // the move list and looking back
 // in an internet game, then Yes and No (both in texts_files.cpp).
 extern LocalisedTable<16> g_txtFileProblems;
 extern LocalisedTable<3> g_txtLoadOverInternetGame;
+extern const LocalisedTable<28> g_txtTextProblems;  // a PDN game or FEN refused (texts_text_problems.cpp)
 
 // Chooses g_language from the system's language (the toolkit's own texts follow it) and
 // fills every table.

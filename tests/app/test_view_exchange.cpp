@@ -21,6 +21,7 @@
 #include "../core/hostile_files.h"
 #include "app/file_dialogs.h"
 #include "app/pdn_move_dlg.h"
+#include "app/text_error_text.h"
 #include "engine/square_numbers.h"
 #include "game/fen.h"
 #include "game/record_exchange.h"
@@ -336,8 +337,9 @@ TEST_F(ViewExchange, APdnThatCannotBeWrittenSaysSoWithTheReason) {
   EXPECT_GE(message.split('\n').size(), 2);
 }
 
-// A refused file is named with the reason, the file's own in the interface language or
-// what the reader found in its text; the game in progress goes on as it was.
+// A refused file is named with the reason in the interface language, the file's own or
+// what the reader found in its text (in English the tool's words), the input it quotes
+// cut short; the game in progress goes on as it was.
 TEST_F(ViewExchange, ARefusedPdnFileIsReportedAndTheGameGoesOn) {
   HostileFiles files;
   const auto textReason = [](const std::string& text) {
@@ -350,6 +352,7 @@ TEST_F(ViewExchange, ARefusedPdnFileIsReportedAndTheGameGoesOn) {
   const std::string badFen = "[SetUp \"1\"]\n[FEN \"W:W51:B1\"]\n\n*\n";
   const std::string unclosed = "1. 32-28 { a comment never closed\n";
   const std::string badResult = "[Result \"3-0\"]\n\n1. 32-28 *\n";
+  const std::string longResult = "[Result \"" + std::string(200, 'x') + "\"]\n";
   const struct {
     Language lang;
     std::string path;
@@ -364,9 +367,15 @@ TEST_F(ViewExchange, ARefusedPdnFileIsReportedAndTheGameGoesOn) {
       {English, files.File("big.pdn", std::string(kMaxPdnBytes + 1, ' ')),
        "The file is larger than 16777216 bytes: it is not a PDN file."},
       {English, files.File("illegal.pdn", illegal), textReason(illegal)},
-      {German, files.File("fen.pdn", badFen), textReason(badFen)},
-      {Spanish, files.File("comment.pdn", unclosed), textReason(unclosed)},
-      {French, files.File("result.pdn", badResult), textReason(badResult)},
+      {German, files.File("illegal.pdn", illegal), "Zeile 3: der Zug 28-23 ist hier nicht erlaubt"},
+      {German, files.File("fen.pdn", badFen),
+       "Zeile 2: FEN \"W:W51:B1\": bei \":B1\" wird eine Feldnummer von 1 bis 50 erwartet"},
+      {Spanish, files.File("comment.pdn", unclosed),
+       "línea 1: un comentario abierto con \"{\" no se cierra con \"}\""},
+      {French, files.File("result.pdn", badResult),
+       "ligne 1 : Result \"3-0\" n'est aucun de 2-0, 0-2, 1-1 et *"},
+      {English, files.File("longresult.pdn", longResult),
+       "line 1: Result \"" + QString(80, 'x') + "...\" is none of 2-0, 0-2, 1-1 and *"},
       {English, files.File("long.pdn", KingsShuffling(10001)), "line 4: the game has more than 10000 moves"},
   };
   ShownView v;
@@ -418,20 +427,25 @@ TEST_F(ViewExchange, APastedPositionIsCopiedBackInTheStandardForm) {
   }
 }
 
+// The reason is said in the interface language, the text it quotes cut short.
 TEST_F(ViewExchange, ABadClipboardTextIsReportedAndTheGameGoesOn) {
   const QString longText(500, QLatin1Char('x'));
   const struct {
     Language lang;
     QString text;
     PdnFenText message;
+    QString reason;
   } cases[] = {
-      {English, "", kTxtEmptyClipboard},
-      {German, " \n\t", kTxtEmptyClipboard},
-      {Spanish, "X:W1", kTxtInvalidFen},
-      {French, "W:W51:B1", kTxtInvalidFen},
-      {English, "W:W31-50:B1-20:Z", kTxtInvalidFen},
-      {English, longText, kTxtInvalidFen},
-      {German, "W:W31\n-50", kTxtInvalidFen},  // quoted on one line
+      {English, "", kTxtEmptyClipboard, ""},
+      {German, " \n\t", kTxtEmptyClipboard, ""},
+      {Spanish, "X:W1", kTxtInvalidFen, "una FEN empieza por el bando al que le toca jugar, W o B"},
+      {French, "W:W51:B1", kTxtInvalidFen, "un numéro de case de 1 à 50 est attendu à \":B1\""},
+      {English, "W:W31-50:B1-20:Z", kTxtInvalidFen,
+       "each section after \":\" starts with a colour, W or B, or is a count, H or F"},
+      {English, longText, kTxtInvalidFen, "a FEN starts with the side to move, W or B"},
+      {English, "W:W1" + longText, kTxtInvalidFen, "unexpected \"" + QString(80, 'x') + "...\""},
+      {German, "W:W31\n-50", kTxtInvalidFen, "unerwartet: \"-50\""},  // quoted on one line
+      {German, "W:W1,1", kTxtInvalidFen, "das Feld 1 ist zweimal angegeben"},
   };
   ShownView v;
   v.NewGame(kBlack);
@@ -447,7 +461,7 @@ TEST_F(ViewExchange, ABadClipboardTextIsReportedAndTheGameGoesOn) {
     EXPECT_EQ(lines.front(), Tr(g_txtPdnFen, c.message)) << c.text.toStdString();
     if (c.message == kTxtInvalidFen) {
       ASSERT_EQ(lines.size(), 3);
-      EXPECT_FALSE(lines[1].isEmpty());
+      EXPECT_EQ(lines[1], c.reason);
       EXPECT_TRUE(c.text.simplified().startsWith(lines[2].chopped(lines[2].endsWith("...") ? 3 : 0)));
       EXPECT_LE(lines[2].size(), 83);
     }
@@ -497,6 +511,25 @@ TEST(ViewExchangeTexts, ThePdnFileDialogsKeepTheirOneFilterInEveryLanguage) {
     }
   }
   g_language = English;
+}
+
+// Item n says TextProblem n: in English as the tool does, with the line, the FEN tag, the
+// figure and the input in their places (input that holds "%2" included); in every language
+// with the same places to fill.
+TEST(ViewExchangeTexts, TheReasonsForATextFollowTheCodesInEveryLanguage) {
+  g_language = English;
+  for (int code = 0; code < kTextProblemCount; ++code) {
+    TextError error(static_cast<TextProblem>(code), 7, "in%2put");
+    error.line = 3;
+    EXPECT_EQ(TextErrorText(error).toStdString(), DescribeTextError(error)) << code;
+    error.fenTag = "W:%1";
+    EXPECT_EQ(TextErrorText(error).toStdString(), DescribeTextError(error)) << code;
+  }
+  for (const LocalisedText& item : g_txtTextProblems)
+    for (Language lang : {German, Spanish, French})
+      for (const char* place : {"%1", "%2", "%3"})
+        EXPECT_EQ(item[lang].find(place) == std::string::npos, item[English].find(place) == std::string::npos)
+            << item[English] << " / " << item[lang];
 }
 
 namespace {
