@@ -12,6 +12,7 @@
 #include "uibase/localised_texts.h"
 #include "view/corvane_view.h"
 #include "view/list_placement.h"
+#include "view/windows_over.h"
 
 namespace {
 
@@ -36,14 +37,6 @@ QTableWidgetItem* MoveItem(const GameRecord& record, std::size_t ply) {
 // A row holds white's move and black's reply under their number.
 int RowOf(const GameRecord& record, std::size_t ply) { return record.MoveNumber(ply) - 1; }
 int ColumnOf(const GameRecord& record, std::size_t ply) { return record.IsWhiteMove(ply) ? 1 : 2; }
-
-// The windows over the view that the list keeps clear of: the modeless dialogs beside
-// the board, not a message box or a dialog that waits for an answer.
-bool StandsBesideBoard(const QObject* object) {
-  const auto* window = qobject_cast<const QWidget*>(object);
-  return window != nullptr && window->isWindow() && window->windowType() == Qt::Dialog &&
-         window->windowModality() == Qt::NonModal;
-}
 
 }  // namespace
 
@@ -157,7 +150,7 @@ bool CMoveListDlg::WatchRoom(QObject* watched, QEvent* event) {
   }
   const bool changes =
       type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize;
-  if (watched != this && changes && StandsBesideBoard(watched)) PlaceSoon();
+  if (watched != this && changes && StandsOverView(watched)) PlaceSoon();
   return false;
 }
 
@@ -221,9 +214,8 @@ void CMoveListDlg::PlaceBesideBoard() {
     room.frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
   }
-  for (const QObject* child : m_view.children())
-    if (child != this && StandsBesideBoard(child) && static_cast<const QWidget*>(child)->isVisible())
-      room.others.push_back(static_cast<const QWidget*>(child)->frameGeometry());
+  for (const QWidget* other : WindowsOver(m_view))
+    if (other != this) room.others.push_back(other->frameGeometry());
   const QRect place = PlaceMoveList(room);
   m_placing = true;
   resize(place.size().shrunkBy(room.frame));

@@ -1,6 +1,7 @@
 // The move list and the chat windows of an internet game in the main window on a screen
 // of 1280 x 800: the list stands clear of the chat windows and of the board, whichever
-// opens first, follows the main window's size, and stays where the person puts it.
+// opens first, follows the main window's size, and stays where the person puts it; the
+// line of a board that looks back ends short of the chat input.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "uibase/localised_texts.h"
 #include "view/corvane_view.h"
 #include "view/move_list_dlg.h"
+#include "view_test_support.h"
 
 namespace {
 
@@ -110,6 +112,25 @@ TEST_F(ListBesideChat, TheListFollowsTheMainWindowsSize) {
   ASSERT_TRUE(WaitUntil([&] { return frame.isMaximized() && frame.view()->width() > 1000; }));
   EXPECT_TRUE(WaitUntil(
       [&] { return list.frameGeometry().left() < frame.frameGeometry().right() && besideBoard(); }));
+}
+
+TEST_F(ListBesideChat, TheLineOfABoardThatLooksBackEndsShortOfTheChatInput) {
+  OpenChat();
+  CCorvane1View& view = *frame.view();
+  view.SetHumanColour(kBlack);
+  view.ResetGame(1);  // the computer opens while the server waits for its client
+  ASSERT_TRUE(WaitUntil([&] { return view.flow().record().size() == 1 && view.MayLookBack(); }));
+  ASSERT_TRUE(view.LookBack(0));
+  ASSERT_TRUE(WaitUntil([&] { return !view.TurnStepQueued(); }));
+  const QImage shown = view.grab().toImage();
+  const QRect input = game()->chatInput().frameGeometry();
+  const double inputLeft = view.mapFromGlobal(input.topLeft()).x() * double(kLogicalWidth) / view.width();
+  ASSERT_LT(inputLeft, kLogicalWidth - 100);
+  const QRectF beforeInput(kMessageOrigin.x, kMessageOrigin.y, inputLeft - kMessageOrigin.x - 1, 12);
+  const QRectF underInput(inputLeft + 1, kMessageOrigin.y, kLogicalWidth - inputLeft - 6,
+                          6 * kMessageLineHeight);
+  EXPECT_GT(DarkPixels(shown, beforeInput), 10) << "no line says the board looks back";
+  EXPECT_EQ(DarkPixels(shown, underInput), 0) << "the chat input hides part of the line";
 }
 
 }  // namespace
