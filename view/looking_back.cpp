@@ -2,13 +2,16 @@
 // in place of the turn step from a copy of the game, with the line that says how to
 // come back. The game itself, its history and its turn are never touched.
 
+#include <QRectF>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 
 #include "game/board_geometry.h"
 #include "game/position_drawing.h"
 #include "uibase/localised_texts.h"
 #include "view/corvane_view.h"
+#include "view/windows_over.h"
 
 namespace {
 
@@ -29,6 +32,38 @@ void TrimCapturedRows(GameState& shown, const GameRecord& record, std::size_t pl
 
 // Where the line goes: where the game's own lines go, within the picture's width.
 constexpr int kLineWidth = kLogicalWidth - kMessageOrigin.x - 8;
+// Narrower than this, the line would stand a word or two to a row: it is left as wide as
+// the picture lets it, under the window that covers it.
+constexpr int kNarrowestLine = 80;
+
+// A window's frame on the logical surface of the view.
+QRectF OnSurface(const QWidget& view, const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QPointF at = view.mapFromGlobal(frame.topLeft());
+  const double across = double(kLogicalWidth) / view.width(), down = double(kLogicalHeight) / view.height();
+  return QRectF(at.x() * across, at.y() * down, frame.width() * across, frame.height() * down);
+}
+
+// The line cut into rows that end short of the windows standing over them (an internet
+// game's chat input stands over the lines' right-hand part in a maximised window).
+std::vector<std::string> RowsClearOfWindows(const QWidget& view, const BoardWindowLayer& layer,
+                                            const std::string& line) {
+  double width = kLineWidth;
+  std::vector<std::string> rows = layer.Wrapped(line, width);
+  for (int tries = 0; tries < 4; ++tries) {
+    const QRectF band(kMessageOrigin.x, kMessageOrigin.y, width,
+                      kMessageLineHeight * static_cast<double>(rows.size()));
+    double clear = width;
+    for (const QWidget* window : WindowsOver(view))
+      if (const QRectF over = OnSurface(view, *window); over.intersects(band))
+        clear = std::min(clear, over.left() - kMessageOrigin.x - 8);
+    if (clear >= width) return rows;
+    if (clear < kNarrowestLine) return layer.Wrapped(line, kLineWidth);
+    width = clear;
+    rows = layer.Wrapped(line, width);
+  }
+  return rows;
+}
 
 }  // namespace
 
@@ -83,7 +118,7 @@ void CCorvane1View::DrawLookingBack() {
   m_clientDC.Show();
   const QString line = Tr(g_txtMoveList, 2).arg(ply).arg(record.size());
   Point at = kMessageOrigin;
-  for (const std::string& part : m_clientDC.Wrapped(line.toStdString(), kLineWidth)) {
+  for (const std::string& part : RowsClearOfWindows(*this, m_clientDC, line.toStdString())) {
     m_clientDC.DrawTextLine(at, part);
     at.y += kMessageLineHeight;
   }

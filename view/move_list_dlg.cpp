@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -10,16 +11,15 @@
 #include "game/board_geometry.h"
 #include "uibase/localised_texts.h"
 #include "view/corvane_view.h"
+#include "view/list_placement.h"
+#include "view/windows_over.h"
 
 namespace {
 
 constexpr int kNumberColumn = 0;
-constexpr int kPlyRole = Qt::UserRole;  // on a move's cell: its index in the record
-constexpr int kGap = 8;                 // pixels between the list and what it stands beside
-constexpr int kListWidth = 250;         // enough for a number and two captures of three pieces
-constexpr QSize kSmallest(200, 150);
+constexpr int kPlyRole = Qt::UserRole;    // on a move's cell: its index in the record
 constexpr std::size_t kPageOfMoves = 20;  // what Page Up and Page Down step over
-constexpr int kTitleBarAllowance = 30;    // the desktop's title bar, above the window's own area
+constexpr int kTitleBarAllowance = 30;    // the desktop's title bar, before the window has a frame
 
 QTableWidgetItem* FixedItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -58,7 +58,7 @@ CMoveListDlg::CMoveListDlg(CCorvane1View& view) : QDialog(&view), m_view(view) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(m_table);
-  setMinimumSize(kSmallest);
+  setMinimumSize(kSmallestList);
   connect(m_table, &QTableWidget::cellClicked, this, [this](int row, int column) {
     const QTableWidgetItem* item = m_table->item(row, column);
     if (item != nullptr && item->data(kPlyRole).isValid()) GoTo(item->data(kPlyRole).toULongLong() + 1);
@@ -67,6 +67,9 @@ CMoveListDlg::CMoveListDlg(CCorvane1View& view) : QDialog(&view), m_view(view) {
   connect(&view, &CCorvane1View::lookingBackChanged, this, [this] { FollowView(); });
   Relabel();
   Refresh();
+  view.installEventFilter(this);
+  for (QObject* child : view.children())
+    if (child != this) child->installEventFilter(this);
 }
 
 // The line on a board that looks back is written again in the new language too.
@@ -130,10 +133,42 @@ void CMoveListDlg::Select(std::size_t ply) {
 void CMoveListDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FollowView();
+  PlaceSoon();  // windows may have opened while the list was hidden
+}
+
+void CMoveListDlg::moveEvent(QMoveEvent* event) {
+  QDialog::moveEvent(event);
+  if (!m_placing && isVisible() && pos() != m_placedAt) m_movedByHand = true;
+}
+
+bool CMoveListDlg::WatchRoom(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == &m_view) {
+    if (type == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+    if (type == QEvent::Resize || type == QEvent::ChildRemoved) PlaceSoon();
+    return false;
+  }
+  const bool changes =
+      type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize;
+  if (watched != this && changes && StandsOverView(watched)) PlaceSoon();
+  return false;
+}
+
+void CMoveListDlg::PlaceSoon() {
+  if (m_placeQueued || m_movedByHand) return;
+  m_placeQueued = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        m_placeQueued = false;
+        if (isVisible() && !m_movedByHand) PlaceBesideBoard();
+      },
+      Qt::QueuedConnection);
 }
 
 bool CMoveListDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != m_table || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  if (watched != m_table) return WatchRoom(watched, event) || QDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const std::size_t size = m_view.flow().record().size();
   switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Home:
@@ -163,18 +198,28 @@ bool CMoveListDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void CMoveListDlg::PlaceBesideBoard() {
   const QWidget* main = m_view.window();
-  const QRect frame = main->frameGeometry();
-  const QRect screen = main->screen()->availableGeometry();
-  if (frame.right() + kGap + kListWidth <= screen.right()) {
-    resize(kListWidth, std::max(m_view.height() * kBoardImageBox / kLogicalHeight, kSmallest.height()));
-    move(frame.right() + kGap, m_view.mapToGlobal(QPoint(0, 0)).y());
-    return;
-  }
-  const auto across = [this](int x) { return x * m_view.width() / kLogicalWidth; };
   const auto down = [this](int y) { return y * m_view.height() / kLogicalHeight; };
-  const int left = kBoardImageCorner.x + kBoardImageBox + kGap;
-  const int top = kBoardImageCorner.y + kGap;
-  resize(std::clamp(across(kLogicalWidth - left - kGap), kSmallest.width(), kListWidth),
-         std::max(down(kMessageOrigin.y - top) - kGap - kTitleBarAllowance, kSmallest.height()));
-  move(m_view.mapToGlobal(QPoint(across(left), down(top))));
+  const QPoint viewAt = m_view.mapToGlobal(QPoint(0, 0));
+  const int besideLeft = (kBoardImageCorner.x + kBoardImageBox) * m_view.width() / kLogicalWidth;
+  ListRoom room{main->screen()->availableGeometry(),
+                main->frameGeometry(),
+                QRect(QPoint(viewAt.x() + besideLeft, viewAt.y() + down(kBoardImageCorner.y)),
+                      QPoint(viewAt.x() + m_view.width() - 1, viewAt.y() + down(kCapturedBottomTop) - 1)),
+                down(kBoardImageBox),
+                viewAt.y() + down(kMessageOrigin.y),
+                {},
+                QMargins(0, kTitleBarAllowance, 0, 0)};
+  if (isVisible() && frameGeometry() != geometry()) {
+    const QRect inner = geometry(), outer = frameGeometry();
+    room.frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  for (const QWidget* other : WindowsOver(m_view))
+    if (other != this) room.others.push_back(other->frameGeometry());
+  const QRect place = PlaceMoveList(room);
+  m_placing = true;
+  resize(place.size().shrunkBy(room.frame));
+  move(place.topLeft());
+  m_placing = false;
+  m_placedAt = pos();
 }

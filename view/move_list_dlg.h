@@ -23,9 +23,12 @@ class CMoveListDlg : public QDialog {
 
   // The title, and the line of a board that looks back, in the current language.
   void Relabel();
-  // Beside the board: right of the main window where the screen has room, else over the
-  // top of the picture's right-hand side, above the lines the game writes there.
+  // Beside the board, clear of the other windows over the view (view/list_placement.h).
+  // The list goes there again when the view's size changes (the main window maximised or
+  // restored) and when another window opens, moves or goes, unless the person has moved it.
   void PlaceBesideBoard();
+  // The person has moved the window: it stays where it was put.
+  bool movedByHand() const { return m_movedByHand; }
 
   QTableWidget* table() const { return m_table; }
   // The moves the list is at: the record's size at the present.
@@ -35,6 +38,7 @@ class CMoveListDlg : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   // A list laid out only now scrolls to where it is.
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   // The rows again from the record, at its end.
@@ -44,8 +48,17 @@ class CMoveListDlg : public QDialog {
   // Asks the view to show the position after `ply` moves; goes there in the list either way.
   void GoTo(std::size_t ply);
   void Select(std::size_t ply);
+  // Watches the view's size and the other windows over it.
+  bool WatchRoom(QObject* watched, QEvent* event);
+  // Places the list once the events under way are handled (a window opened is moved after
+  // it is shown).
+  void PlaceSoon();
 
   CCorvane1View& m_view;
   QTableWidget* m_table = nullptr;
   std::size_t m_at = 0;
+  QPoint m_placedAt;
+  bool m_placing = false;
+  bool m_placeQueued = false;
+  bool m_movedByHand = false;
 };

@@ -44,6 +44,7 @@ void CDxpSetupDlg::BuildControls() {
   m_helpBox->setReadOnly(true);
   m_helpBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_helpBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_helpBox->setFocusPolicy(Qt::ClickFocus);  // read-only: no stop for the Tab key
 
   m_initiatorButton = control(new QRadioButton(this), IDC_INITIATOR);
   m_followerButton = control(new QRadioButton(this), IDC_FOLLOWER);
@@ -94,6 +95,7 @@ void CDxpSetupDlg::OnInitDialog() {
   (m_colour == kBlack ? m_blackButton : m_whiteButton)->setChecked(true);
   ChooseRole(m_initiator);
   ShowHelpLines(*m_helpBox, Tr(g_txtDxpDlg, kHelp), DialogUnits(209, 40));
+  FocusFirstField({m_addressBox, m_nameBox});
 }
 
 void CDxpSetupDlg::SetLabels() {

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextDocument>
+#include <QWidget>
 #include <algorithm>
 
 void ShowHelpLines(QPlainTextEdit& box, const QString& help, QSize least) {
@@ -16,4 +17,12 @@ void ShowHelpLines(QPlainTextEdit& box, const QString& help, QSize least) {
   box.setFixedSize(
       std::max(least.width(), widest + margins + 2 * metrics.averageCharWidth()),
       std::max(least.height(), static_cast<int>(lines.size()) * metrics.lineSpacing() + margins));
+}
+
+void FocusFirstField(std::initializer_list<QWidget*> fields) {
+  for (QWidget* field : fields) {
+    if (!field->isEnabled()) continue;
+    field->setFocus();
+    return;
+  }
 }

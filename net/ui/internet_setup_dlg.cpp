@@ -35,6 +35,7 @@ void CInternetSetupDlg::BuildControls() {
   m_helpBox->setReadOnly(true);
   m_helpBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_helpBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_helpBox->setFocusPolicy(Qt::ClickFocus);  // read-only: no stop for the Tab key
 
   m_addressesLabel = new QLabel(this);
   SetDlgItemId(m_addressesLabel, IDC_LOCAL_ADDRESSES);
@@ -98,6 +99,7 @@ void CInternetSetupDlg::OnInitDialog() {
   }
   ShowMembers();
   ShowHelpLines(*m_helpBox, m_help, DialogUnits(209, 62));
+  FocusFirstField({m_addressBox, m_nameBox});
 }
 
 void CInternetSetupDlg::SetLabels() {

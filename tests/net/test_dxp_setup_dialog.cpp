@@ -51,6 +51,7 @@ TEST_F(DxpSetupDialog, OpensAsTheInitiatorWithItsTextsAndPresets) {
   EXPECT_EQ(Box(Dlg::IDC_ADDRESS)->text(), "127.0.0.1");
   EXPECT_EQ(Box(Dlg::IDC_PORT)->text(), "27531");
   EXPECT_EQ(Box(Dlg::IDC_NAME)->text(), "Corvane");
+  EXPECT_EQ(dlg.focusWidget(), Box(Dlg::IDC_ADDRESS));  // the keys go to the first field
 
   // The follower needs no address and plays the colour it is asked to.
   Radio(Dlg::IDC_FOLLOWER)->click();

@@ -57,6 +57,8 @@ TEST_F(SetupDialog, OpensAsTheServerWithItsTexts) {
   EXPECT_EQ(Box(Dlg::IDC_ADDRESS)->text(), "192.168.1.10");
   EXPECT_EQ(Box(Dlg::IDC_PORT)->text(), "8080");
   EXPECT_EQ(Name(), "WHITES");
+  // The server has no address to type: the keys go to the name, not to the help box.
+  EXPECT_EQ(dlg.focusWidget(), Box(Dlg::IDC_NAME));
 }
 
 TEST_F(SetupDialog, TheSidesSwapTheDefaultNamesButNeverATypedOne) {
