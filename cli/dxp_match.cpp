@@ -177,11 +177,19 @@ void DxpMatch::TakeArrivals() {
 }
 
 // The connection is gone before the match was over. A follower whose initiator leaves
-// between games has played what it was asked to.
+// between games has played what it was asked to. A game the rules had already decided
+// (the side to move has no move left) keeps its result; any other is unfinished, "*".
 int DxpMatch::Lost() {
   const DxpSession::State state = m_session.state();
   if (!m_options.initiator && state == DxpSession::State::kIdle && m_gamesEnded > 0) return 0;
-  if (m_gameOpen) Record(m_session.game());  // unfinished: its result is still "*"
+  if (m_gameOpen) {
+    DxpGame game = m_session.game();
+    if (game.position.LegalMoves().empty()) {
+      game.result = game.position.sideToMove == kWhite ? "0-2" : "2-0";
+      PrintGameEnd(game.result, game.position);
+    }
+    Record(game);
+  }
   std::cerr << "corvane-cli: the connection to the other program was lost";
   if (m_gameOpen) std::cerr << " during game " << m_session.game().number;
   std::cerr << '\n';

@@ -193,6 +193,29 @@ TEST(CliDxp, AHostilePeerChangesNothingOnTheBoard) {
   EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 8) << errors;
 }
 
+// The follower's capture takes black's last piece; the peer leaves without its GAMEEND.
+// The game the rules decided keeps its result, and the match still ends as cut short.
+TEST(CliDxp, AGameDecidedBeforeTheConnectionWentKeepsItsResult) {
+  const std::string pdn = TempPath("decided.pdn");
+  Follower follower({"--level", "1", "--pdn", pdn});
+  RawPeer peer(follower.port);
+  std::string squares(50, 'e');
+  squares[33 - 1] = 'w';
+  squares[28 - 1] = 'z';
+  // The request with a given position ("B"), white to move, in the place of the opening ("A").
+  peer.Send(Request('W').replace(Request('W').size() - 1, 1, "BW" + squares));
+  EXPECT_EQ(peer.Next(), std::string("A").append(Padded("Corvane level 1")).append("0"));
+  EXPECT_EQ(peer.Next(), "M000033220128");  // 33x22 taking 28
+  peer.Close();
+  std::string out;
+  EXPECT_EQ(follower.process.Finish(&out), 1);
+  EXPECT_EQ(out, "game 1: Corvane level 1 - Peer\n1. 33x22\nresult 2-0\nfen B:W22:B\n");
+  EXPECT_NE(follower.process.Errors().find("lost during game 1"), std::string::npos)
+      << follower.process.Errors();
+  EXPECT_NE(FileText(pdn).find("[Result \"2-0\"]"), std::string::npos) << FileText(pdn);
+  std::filesystem::remove(pdn);
+}
+
 TEST(CliDxp, NoProgramToMeetEndsWithStatusOne) {
   CliProcess initiator({"dxp", "--connect", "127.0.0.1:" + std::to_string(FreePort())});
   std::string out;
