@@ -122,7 +122,7 @@ void GameFlow::ReplayDeferredInput() {
 
 // The take-back sound plays before the board changes on the screen, and the record
 // changes with the board. A selection made in the position taken back would offer moves
-// that no longer exist, so it is dropped.
+// the restored position does not have, so it is dropped.
 void GameFlow::OnGoBack() {
   if (m_game.m_gameMode != 1 || m_history.empty() || TurnUnderWay()) return;
   m_seams.image.Discard();

@@ -117,7 +117,7 @@ class DxpSession {
   void EndGame(DxpEndReason reason, const std::string& why);
   void EndedBoth();
   void Send(const DxpMessage& message);
-  // Starts the wait for a GAMEEND the peer has come to owe, or forgets one it no longer owes.
+  // Starts the wait for a GAMEEND the peer has come to owe, or drops the wait when it owes none.
   void WatchPeersEnd();
   bool PeerOwesEnd() const;
 

@@ -23,7 +23,7 @@ class CDxpRemotePlayer : public RemotePlayer {
  public:
   struct Calls {
     std::function<void()> requestTurnStep;  // a move or an end waits
-    std::function<void()> boardReplaced;    // the board no longer shows the game
+    std::function<void()> boardReplaced;    // another game has replaced it on the board
     std::function<void()> endTaken;         // the board has the end of the game
   };
 

@@ -40,7 +40,7 @@ class CDxpGame : public QObject, private DxpSessionListener {
   static std::unique_ptr<CDxpGame> Start(InternetGameHost& host, Clock& clock, const DxpSettings& settings,
                                          QString& error);
   // Closes the connection (the link's thread ends at once) and the chat windows; the
-  // board no longer has this game (see finished()).
+  // board is left without this game (see finished()).
   ~CDxpGame() override;
 
   const DxpSettings& settings() const { return m_settings; }

@@ -174,7 +174,7 @@ TEST(DxpHostilePeer, APeerThatLeavesInTheMiddleOfAMessageIsToldAsInTheInternetGa
   EXPECT_EQ(g.window.Position(), g.opened);
 }
 
-// The board no longer shows the game with the peer: that game ends, the loaded one stays.
+// A game loaded over the one with the peer ends that game; the loaded one stays.
 TEST(DxpHostilePeer, AGameLoadedOverItEndsTheGameWithThePeer) {
   OpenedGame g;
   const SavedGameFile file(SampleSavedGame());
