@@ -184,10 +184,8 @@ int DxpMatch::Lost() {
   if (!m_options.initiator && state == DxpSession::State::kIdle && m_gamesEnded > 0) return 0;
   if (m_gameOpen) {
     DxpGame game = m_session.game();
-    if (game.position.LegalMoves().empty()) {
-      game.result = game.position.sideToMove == kWhite ? "0-2" : "2-0";
-      PrintGameEnd(game.result, game.position);
-    }
+    game.result = ResultByRules(game.position);
+    if (game.result != "*") PrintGameEnd(game.result, game.position);
     Record(game);
   }
   std::cerr << "corvane-cli: the connection to the other program was lost";

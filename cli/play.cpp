@@ -29,8 +29,7 @@ std::string PlayGame(PdnGame& game, const SideSettings& white, const SideSetting
     game.moves.push_back(turn.move);
     out << lines.Play(turn.move) << std::endl;
   }
-  return lines.position().LegalMoves().empty() ? (lines.position().sideToMove == kWhite ? "0-2" : "2-0")
-                                               : "*";
+  return ResultByRules(lines.position());
 }
 
 }  // namespace

@@ -248,6 +248,11 @@ class PdnReader {
 
 }  // namespace
 
+std::string ResultByRules(const StandardPosition& position) {
+  if (!position.LegalMoves().empty()) return "*";
+  return position.sideToMove == kWhite ? "0-2" : "2-0";
+}
+
 bool IsOpening(const StandardPosition& position) { return position == StandardPosition{}; }
 
 std::string WritePdn(const PdnGame& game) {

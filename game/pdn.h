@@ -28,6 +28,10 @@ struct PdnGame {
   std::string result = "*";
 };
 
+// The result the rules give a position: the side to move has lost when it cannot move
+// ("0-2" with white to move, "2-0" with black), and the game goes on otherwise ("*").
+std::string ResultByRules(const StandardPosition& position);
+
 // True for the opening position with white to move, which needs no FEN tag.
 bool IsOpening(const StandardPosition& position);
 

@@ -1,10 +1,6 @@
 #include "game/record_exchange.h"
 
-std::string RecordResult(const GameRecord& record) {
-  const StandardPosition& present = record.present();
-  if (!present.LegalMoves().empty()) return "*";
-  return present.sideToMove == kWhite ? "0-2" : "2-0";
-}
+std::string RecordResult(const GameRecord& record) { return ResultByRules(record.present()); }
 
 PdnGame RecordAsPdn(const GameRecord& record, const GameState& game, const std::string& personName,
                     const std::optional<std::string>& remoteName) {

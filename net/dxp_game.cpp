@@ -2,6 +2,7 @@
 
 #include "engine/notation.h"
 #include "engine/square_numbers.h"
+#include "game/pdn.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool DxpGame::GoBackTo(int moveNumber, char colour) {
 }
 
 std::string DxpGame::ResultOfEnd(char ender, DxpEndReason reason) const {
-  if (position.LegalMoves().empty()) return position.sideToMove == kWhite ? "0-2" : "2-0";
+  if (const std::string decided = ResultByRules(position); decided != "*") return decided;
   if (reason == DxpEndReason::kResign) return ender == kWhite ? "0-2" : "2-0";
   if (reason == DxpEndReason::kDraw) return "1-1";
   return "*";
