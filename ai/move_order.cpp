@@ -1,6 +1,7 @@
 #include "ai/move_order.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 namespace search_detail {
@@ -13,12 +14,13 @@ constexpr int kLookAheadRemaining = 3;
 }  // namespace
 
 MoveOrder::MoveOrder(WorkerScratch& scratch, const fast::Generator& generator,
-                     const TranspositionTable* table)
+                     const TranspositionTable* table, std::int32_t* sharedHistory)
     : m_generator(generator),
       m_table(table),
       m_keys(scratch.keys),
       m_killers(scratch.killers),
-      m_history(scratch.history) {}
+      m_history(scratch.history),
+      m_sharedHistory(sharedHistory) {}
 
 NodeOrder MoveOrder::Start(fast::MoveList& moves, std::uint16_t tableMove) const {
   NodeOrder order;
@@ -51,7 +53,9 @@ bool MoveOrder::Weigh(const fast::Position& position, const fast::MoveList& move
   const bool lookAhead = remaining >= kLookAheadRemaining && !moves.front().taken;
   std::vector<std::int32_t>& keys = m_keys[static_cast<std::size_t>(remaining)];
   keys.resize(moves.size());
-  const std::int32_t* history = &m_history[(black ? 1u : 0u) * fast::kBits * fast::kBits];
+  const std::size_t side0 = (black ? 1u : 0u) * fast::kBits * fast::kBits;
+  const std::int32_t* history = &m_history[side0];
+  std::int32_t* const shared = m_sharedHistory ? m_sharedHistory + side0 : nullptr;
   // The children's buckets are fetched while the moves are weighed: a node that gets this
   // far mostly searches several children, and each child's look into the table would
   // otherwise wait for memory by itself.
@@ -60,7 +64,9 @@ bool MoveOrder::Weigh(const fast::Position& position, const fast::MoveList& move
   bool any = false;
   for (std::size_t i = start; i < moves.size(); ++i) {
     const fast::Move& move = moves[i];
-    std::int32_t order = history[move.from * fast::kBits + move.to];
+    const std::size_t at = move.from * fast::kBits + move.to;
+    std::int32_t order = history[at];
+    if (shared) order += std::atomic_ref<std::int32_t>(shared[at]).load(std::memory_order_relaxed);
     // A move that lets the opponent take is tried first: such forcing moves decide most
     // positions one way or the other.
     if (lookAhead) {
@@ -137,8 +143,15 @@ void MoveOrder::NoteCutoff(const fast::Move& move, bool black, int remaining) {
     killers[1] = killers[0];
     killers[0] = key;
   }
-  std::int32_t& history = m_history[((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to];
-  history = std::min(history + remaining * remaining, INT_MAX / 4);
+  const std::size_t at = ((black ? 1u : 0u) * fast::kBits + move.from) * fast::kBits + move.to;
+  const std::int32_t weight = remaining * remaining;
+  if (m_sharedHistory && remaining >= kSharedHistoryRemaining) {
+    const std::atomic_ref<std::int32_t> shared(m_sharedHistory[at]);
+    shared.store(std::min(shared.load(std::memory_order_relaxed) + weight, INT_MAX / 4),
+                 std::memory_order_relaxed);
+    return;
+  }
+  m_history[at] = std::min(m_history[at] + weight, INT_MAX / 4);
 }
 
 }  // namespace search_detail

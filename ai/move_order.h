@@ -2,7 +2,8 @@
 // The order in which a search thread tries a node's moves: the table's move, then the
 // killers of the node's plies left, then the others by how often they cut a search off
 // (the history), a move that lets the opponent take first. Each thread keeps its own
-// killers and history.
+// killers and its own history of the cut-offs near the leaves; the history of those with
+// many plies left is one for all the threads of a parallel search (search_scratch.h).
 //
 // Why the order changes no result: below the root only the node's value V matters (see
 // fast_search.h), and V is the best over all the moves whatever the order they are tried
@@ -37,8 +38,10 @@ struct NodeOrder {
 
 class MoveOrder {
  public:
-  // `table` is the one the children will be looked up in (nullptr without it).
-  MoveOrder(WorkerScratch& scratch, const fast::Generator& generator, const TranspositionTable* table);
+  // `table` is the one the children will be looked up in (nullptr without it);
+  // `sharedHistory` the one the threads share (nullptr for a search on one thread).
+  MoveOrder(WorkerScratch& scratch, const fast::Generator& generator, const TranspositionTable* table,
+            std::int32_t* sharedHistory);
 
   // The table's move brought to the front of `moves`.
   NodeOrder Start(fast::MoveList& moves, std::uint16_t tableMove) const;
@@ -61,6 +64,7 @@ class MoveOrder {
   std::vector<std::vector<std::int32_t>>& m_keys;
   std::vector<std::uint16_t>& m_killers;  // two per plies left
   std::vector<std::int32_t>& m_history;
+  std::int32_t* const m_sharedHistory;  // or nullptr
 };
 
 }  // namespace search_detail

@@ -59,7 +59,8 @@ SharedSearch::SharedSearch(const FastSearchSettings& s, int threadCount, const s
       stop(stopFlag),
       root(rootJob),
       rootCut(INT_MAX),
-      busy(scratch.busy) {}
+      busy(scratch.busy),
+      sharedHistory(threadCount > 1 ? scratch.sharedHistory.data() : nullptr) {}
 
 void SharedSearch::Finish() {
   std::lock_guard lock(root.mutex);
@@ -72,7 +73,7 @@ Worker::Worker(SharedSearch& shared, WorkerScratch& scratch, bool first)
       m_sign(shared.settings.searchSign),
       m_moves(scratch.moves),
       m_deferred(scratch.deferred),
-      m_order(scratch, shared.generator, shared.table.get()),
+      m_order(scratch, shared.generator, shared.table.get(), shared.sharedHistory),
       m_published(scratch.nodes) {
   scratch.Prepare(shared.settings.level);
 }

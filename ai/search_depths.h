@@ -14,6 +14,9 @@ constexpr int kTableRemaining = 3;
 // Nodes the table does not know take the best move the shallower search found for them,
 // stored with two plies less.
 constexpr int kHintRemaining = kTableRemaining + 2;
+// With several threads, the cut-offs of nodes with at least this many plies left go to
+// the history the threads share (search_scratch.h), the others to each thread's own.
+constexpr int kSharedHistoryRemaining = 6;
 // With several threads, principal nodes with at least this many plies left have their
 // later moves tested while another thread is on the first (Speculate).
 constexpr int kSpeculateRemaining = 5;

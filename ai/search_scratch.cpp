@@ -36,13 +36,14 @@ void WorkerScratch::Prepare(int level) {
   GrowTo(keys, plies);
   GrowTo(deferred, plies);
   killers.assign(2 * plies, 0);
-  history.assign(2 * fast::kBits * fast::kBits, 0);
+  history.assign(kHistorySize, 0);
 }
 
 void SearchScratch::Prepare(int threads) {
   while (static_cast<int>(workers.size()) < threads) workers.push_back(std::make_unique<WorkerScratch>());
   for (const auto& worker : workers) worker->nodes.store(0, std::memory_order_relaxed);
   if (threads > 1 && busy.empty()) busy.assign(kBusySlots, 0);
+  if (threads > 1) sharedHistory.assign(kHistorySize, 0);
 }
 
 SearchScratch::Lease SearchScratch::ForSearch(int threads) {

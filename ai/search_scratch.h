@@ -16,6 +16,9 @@
 
 namespace search_detail {
 
+// The entries of a move history: by side, from and to.
+constexpr std::size_t kHistorySize = 2 * fast::kBits * fast::kBits;
+
 // One thread's lists, by plies left, its move history and its count of nodes. On cache
 // lines of its own: the count is written as the thread goes.
 struct alignas(64) WorkerScratch {
@@ -31,8 +34,8 @@ struct alignas(64) WorkerScratch {
   std::vector<std::vector<std::uint16_t>> deferred;
   std::vector<std::uint16_t> killers;  // two per plies left
   // By side, from and to: how often a move has cut off a search, weighted by the plies
-  // left. Each thread keeps its own: shared, every cut-off would be a write to memory that
-  // all threads read as they order their moves, for about the same nodes.
+  // left; with several threads, of the cut-offs with fewer than kSharedHistoryRemaining
+  // plies left only (SearchScratch::sharedHistory has the others).
   std::vector<std::int32_t> history;
 };
 
@@ -49,6 +52,15 @@ struct SearchScratch {
   // another thread, which takes its own back), so a search leaves them all clear for
   // the next.
   std::vector<std::uint64_t> busy;
+  // The history of the cut-offs with at least kSharedHistoryRemaining plies left, for
+  // all the threads of a parallel search, added to each thread's own as it weighs a
+  // node's moves. Threads that each learn the order only from their own part of the tree
+  // come to order the nodes they meet in common each in its own way, and search there
+  // moves that a cut-off in the other thread's order makes needless. Those cut-offs are
+  // few, so their writes to memory all threads read cost little; sharing every cut-off
+  // would be such a write at most nodes. Read and written through relaxed atomic
+  // references: an increment lost to another thread's only makes the order a little worse.
+  std::vector<std::int32_t> sharedHistory;
 
   struct Release {
     void operator()(SearchScratch* scratch) const;

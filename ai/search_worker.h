@@ -88,6 +88,7 @@ struct SharedSearch {
   std::atomic<bool> finished{false};
   // Nodes being searched, by key: in the table's buckets, or without a table here.
   std::vector<std::uint64_t>& busy;
+  std::int32_t* sharedHistory;  // nullptr on one thread
 };
 
 class Worker {
